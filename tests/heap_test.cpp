@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <compare>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "heap/max_heap.h"
+
+namespace {
+
+// Orders by value alone but prints its tag too, so a test sees which of two
+// equal keys went where.
+struct Tagged {
+    int value;
+    char tag;
+    friend auto operator<=>(Tagged a, Tagged b) { return a.value <=> b.value; }
+    friend std::ostream& operator<<(std::ostream& out, Tagged t) { return out << t.value << t.tag; }
+};
+
+// The heap reports through std::cout; each test reads what it wrote.
+class HeapTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
+    void TearDown() override { std::cout.rdbuf(saved_); }
+
+    std::string Written()
+    {
+        std::string text = captured_.str();
+        captured_.str("");
+        return text;
+    }
+
+    template <class Type>
+    std::string Shown(const MaxHeap<Type>& heap)
+    {
+        Written();
+        heap.display();
+        return Written();
+    }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* saved_ = nullptr;
+};
+
+template <class Type>
+Element<Type> E(Type key)
+{
+    return Element<Type>{key};
+}
+
+TEST_F(HeapTest, CapacityZeroIsAlwaysFull)
+{
+    MaxHeap<int> heap(0);
+    heap.Insert(E(1));
+    heap.Insert(E(2));
+    EXPECT_EQ(Written(), "Heap FullHeap Full");
+    EXPECT_EQ(Shown(heap), " [ ] \n");
+
+    Element<int> out{-7};
+    EXPECT_EQ(heap.DeleteMax(out), nullptr);
+    EXPECT_EQ(Written(), "Heap Empty\n");
+    EXPECT_EQ(out.key, -7);
+}
+
+TEST_F(HeapTest, InsertIntoFullHeapChangesNothing)
+{
+    MaxHeap<Tagged> heap(3);
+    heap.Insert(E(Tagged{4, 'a'}));
+    heap.Insert(E(Tagged{9, 'a'}));
+    heap.Insert(E(Tagged{6, 'a'}));
+    const std::string before = Shown(heap);
+    ASSERT_EQ(before, " [9a,4a,6a, ] \n");
+
+    heap.Insert(E(Tagged{99, 'x'}));
+    EXPECT_EQ(Written(), "Heap Full");
+    EXPECT_EQ(Shown(heap), before);
+
+    // The count is unchanged too: exactly three keys come out.
+    Element<Tagged> out{};
+    for (int expected : {9, 6, 4}) {
+        ASSERT_NE(heap.DeleteMax(out), nullptr);
+        EXPECT_EQ(out.key.value, expected);
+    }
+    EXPECT_EQ(Written(), "");
+    EXPECT_EQ(heap.DeleteMax(out), nullptr);
+    EXPECT_EQ(Written(), "Heap Empty\n");
+}
+
+TEST_F(HeapTest, DeleteMaxOnEmptyHeapLeavesDestinationAlone)
+{
+    MaxHeap<int> heap(4);
+    Element<int> out{12345};
+    EXPECT_EQ(heap.DeleteMax(out), nullptr);
+    EXPECT_EQ(Written(), "Heap Empty\n");
+    EXPECT_EQ(out.key, 12345);
+}
+
+TEST_F(HeapTest, RemovingTheOnlyElementEmptiesTheHeap)
+{
+    MaxHeap<int> heap(1);
+    heap.Insert(E(42));
+    Element<int> out{0};
+    EXPECT_EQ(heap.DeleteMax(out), &out);
+    EXPECT_EQ(out.key, 42);
+    EXPECT_EQ(Shown(heap), " [ ] \n");
+
+    out.key = 7;
+    EXPECT_EQ(heap.DeleteMax(out), nullptr);
+    EXPECT_EQ(Written(), "Heap Empty\n");
+    EXPECT_EQ(out.key, 7);
+
+    // Emptied, the heap takes a key again.
+    heap.Insert(E(5));
+    EXPECT_EQ(Shown(heap), " [5, ] \n");
+}
+
+// Which slot each key ends in, ties included: the climb on insertion is
+// strict, the choice between equal children takes the left one, and the
+// sift-down stops at a child equal to the key being placed.
+// Keys are written as the heap prints them: value, then tag.
+struct Arrangement {
+    const char* name;
+    const char* inserted;
+    int removals;
+    const char* removed;
+    const char* shown;  // display() afterwards
+};
+
+void PrintTo(const Arrangement& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ArrangementTest : public HeapTest, public ::testing::WithParamInterface<Arrangement> {};
+
+TEST_P(ArrangementTest, SlotsHoldTheExpectedKeys)
+{
+    const Arrangement& c = GetParam();
+    std::vector<Tagged> keys;
+    std::istringstream in(c.inserted);
+    for (Tagged key{}; in >> key.value >> key.tag;) {
+        keys.push_back(key);
+    }
+    MaxHeap<Tagged> heap(static_cast<int>(keys.size()));
+    for (const Tagged& key : keys) {
+        heap.Insert(E(key));
+    }
+    std::ostringstream removed;
+    Element<Tagged> out{};
+    for (int n = 0; n < c.removals; ++n) {
+        const Element<Tagged>* max = heap.DeleteMax(out);
+        ASSERT_EQ(max, &out);
+        removed << max->key << ' ';
+    }
+    EXPECT_EQ(removed.str(), c.removed);
+    EXPECT_EQ(Shown(heap), c.shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
+    Arrangement{"EqualKeyStaysBelowItsParent", "5a 3a 11a 3b", 0, "",         " [11a,3a,5a,3b, ] \n"},
+    Arrangement{"LeftOfEqualChildrenRises",    "9a 4a 4b 1a",  1, "9a ",      " [4a,1a,4b, ] \n"},
+    Arrangement{"SiftStopsAtAnEqualChild",     "9a 4a 2a 4b",  1, "9a ",      " [4b,4a,2a, ] \n"},
+    Arrangement{"EqualKeysLeaveOneAtATime",    "3a 3b 3c",     2, "3a 3c ",   " [3b, ] \n"},
+    Arrangement{"DemonstrationKeys", "5a 3a 11a 3b 15a 2a 8a 22a 20a 9a",
+                8, "22a 20a 15a 11a 9a 8a 5a 3a ", " [3b,2a, ] \n"}),
+    [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+// clang-format on
+
+void FillThroughInterface(MaxPQ<int>& pq)
+{
+    for (int key : {4, 8, 1, 8, 6}) {
+        pq.Insert(E(key));
+    }
+}
+
+TEST_F(HeapTest, InterfaceCallsReachTheHeap)
+{
+    MaxHeap<int> heap(8);
+    FillThroughInterface(heap);
+    MaxPQ<int>& pq = heap;
+    Element<int> out{};
+    std::vector<int> removed;
+    while (pq.DeleteMax(out) != nullptr) {
+        removed.push_back(out.key);
+    }
+    EXPECT_EQ(removed, (std::vector<int>{8, 8, 6, 4, 1}));
+    EXPECT_EQ(Written(), "Heap Empty\n");
+}
+
+// The heap owns its slots alone, and the interface cannot be deleted through.
+static_assert(!std::is_copy_constructible_v<MaxHeap<int>>);
+static_assert(!std::is_copy_assignable_v<MaxHeap<int>>);
+static_assert(!std::is_destructible_v<MaxPQ<int>>);
+static_assert(!std::has_virtual_destructor_v<MaxPQ<int>>);
+static_assert(std::is_abstract_v<MaxPQ<int>>);
+
+// At INT_MAX the slot count only fits in a wider type; had it wrapped to a
+// negative int, the allocation would be refused as an impossible length.
+// The 8 GiB of default-initialised slots are address space, not memory in use.
+TEST(HeapCapacity, LargestCapacityDoesNotOverflowTheSlotCount)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer aborts instead of throwing when memory runs out";
+#else
+    try {
+        MaxHeap<int> heap(INT_MAX);
+        heap.Insert(E(7));
+        Element<int> out{};
+        ASSERT_NE(heap.DeleteMax(out), nullptr);
+        EXPECT_EQ(out.key, 7);
+    } catch (const std::bad_array_new_length&) {
+        FAIL() << "capacity + 1 overflowed";
+    } catch (const std::bad_alloc&) {
+        // A machine without 8 GiB of address space to spare fails the standard way.
+    }
+#endif
+}
+
+}  // namespace
