@@ -26,8 +26,10 @@ protected:
     ~MaxPQ() = default;
 };
 
+// Final: with no virtual destructor above it, a class derived from the heap
+// could not be safely destroyed through a MaxHeap either.
 template <class Type>
-class MaxHeap : public MaxPQ<Type> {
+class MaxHeap final : public MaxPQ<Type> {
 public:
     // Slots are default-initialised: a large heap commits no memory it has not used.
     explicit MaxHeap(int capacity)
@@ -49,7 +51,7 @@ public:
             return;
         }
         // Unsigned indices: i/2 is a shift, and no index can overflow near INT_MAX.
-        std::size_t i = static_cast<std::size_t>(++count);
+        auto i = static_cast<std::size_t>(++count);
         // Strictly greater: an equal key stays below its parent.
         while (i > 1 && x.key > slots[i / 2].key) {
             slots[i] = slots[i / 2];
