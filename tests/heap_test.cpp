@@ -9,7 +9,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "cout_capture.h"
 #include "heap/max_heap.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#define HEAP_TEST_UNDER_ASAN __has_feature(address_sanitizer)
+#else
+#define HEAP_TEST_UNDER_ASAN 0
+#endif
 
 namespace {
 
@@ -22,18 +31,9 @@ struct Tagged {
     friend std::ostream& operator<<(std::ostream& out, Tagged t) { return out << t.value << t.tag; }
 };
 
-// The heap reports through std::cout; each test reads what it wrote.
 class HeapTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
-    void TearDown() override { std::cout.rdbuf(saved_); }
-
-    std::string Written()
-    {
-        std::string text = captured_.str();
-        captured_.str("");
-        return text;
-    }
+    std::string Written() { return cout_.Take(); }
 
     template <class Type>
     std::string Shown(const MaxHeap<Type>& heap)
@@ -44,8 +44,7 @@ protected:
     }
 
 private:
-    std::ostringstream captured_;
-    std::streambuf* saved_ = nullptr;
+    CoutCapture cout_;
 };
 
 template <class Type>
@@ -206,7 +205,7 @@ static_assert(std::is_abstract_v<MaxPQ<int>>);
 // The 8 GiB of default-initialised slots are address space, not memory in use.
 TEST(HeapCapacity, LargestCapacityDoesNotOverflowTheSlotCount)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if HEAP_TEST_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer aborts instead of throwing when memory runs out";
 #else
     try {
