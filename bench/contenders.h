@@ -148,3 +148,12 @@ std::size_t FillForSteady(Queue& queue, Pattern p, int n)
     }
     return next;
 }
+
+// One step of the steady state: remove the largest key, insert the next one.
+template <class Queue>
+int SteadyStep(Queue& queue, Pattern p, std::size_t& next)
+{
+    const int top = queue.Pop();
+    queue.Push(Key(p, next++));
+    return top;
+}

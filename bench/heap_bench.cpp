@@ -28,8 +28,7 @@ void SteadyCase(benchmark::State& state, Pattern pattern, int n)
     Queue queue(n);
     std::size_t next = FillForSteady(queue, pattern, n);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(queue.Pop());
-        queue.Push(Key(pattern, next++));
+        benchmark::DoNotOptimize(SteadyStep(queue, pattern, next));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

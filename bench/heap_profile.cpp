@@ -25,8 +25,7 @@ long Run(std::string_view kind, Pattern pattern, int n, int rounds)
         std::size_t next = FillForSteady(queue, pattern, n);
         // A round is n removals and n insertions, as many operations as fill_drain's.
         for (long op = 0; op < static_cast<long>(rounds) * n; ++op) {
-            sum += queue.Pop();
-            queue.Push(Key(pattern, next++));
+            sum += SteadyStep(queue, pattern, next);
         }
     }
     return sum;

@@ -9,6 +9,8 @@ import sys
 from collections import defaultdict
 
 CONTENDERS = ["MaxHeap", "priority_queue", "push_pop_heap"]
+PATTERNS = ["random", "ascending", "descending", "few"]
+KINDS = ["fill_drain", "steady"]
 
 
 def Processor():
@@ -47,7 +49,8 @@ def main(results_path, table_path, plot_path):
     ns = {k: min(v) for k, v in runs.items()}
     med = {k: statistics.median(v) for k, v in runs.items()}
 
-    cases = sorted({k[:3] for k in ns}, key=lambda c: (c[0], ["random", "ascending", "descending", "few"].index(c[1]), c[2]))
+    sizes = sorted({k[2] for k in ns})
+    cases = [(k, p, n) for k in KINDS for p in PATTERNS for n in sizes]
     ctx = results["context"]
     lines = [
         "# Benchmarks",
@@ -55,9 +58,9 @@ def main(results_path, table_path, plot_path):
         "Time per operation (an insertion or a removal): the fastest of 15 interleaved",
         "repetitions, and each contender's ratio to `std::priority_queue<int>` in the",
         "same run (below 1.00 is faster); the ratio of the medians follows. The",
-        "fastest repetition is the one least disturbed by anything else on the machine. `std::push_heap`/`std::pop_heap` run the same",
-        "code as `std::priority_queue`, so their ratio shows how far apart one machine",
-        "measures the same work.",
+        "fastest repetition is the one least disturbed by anything else on the machine.",
+        "`std::push_heap`/`std::pop_heap` run the same code as `std::priority_queue`, so",
+        "their ratio shows how far apart one machine measures the same work.",
         "",
         f"Machine: {Processor()} ({platform.machine()}), {ctx.get('num_cpus')} CPUs at "
         f"{ctx.get('mhz_per_cpu')} MHz, caches {Caches(ctx)}.",
@@ -84,10 +87,10 @@ def main(results_path, table_path, plot_path):
 
     # One block per (case kind, pattern): N, then ns per item for each contender.
     with open(plot_path, "w") as f:
-        for kind in ("fill_drain", "steady"):
-            for pattern in ("random", "ascending", "descending", "few"):
+        for kind in KINDS:
+            for pattern in PATTERNS:
                 f.write(f"# {kind} {pattern}\n")
-                for n in sorted({c[2] for c in cases}):
+                for n in sizes:
                     row = [ns.get((kind, pattern, n, c), float("nan")) for c in CONTENDERS]
                     f.write(f"{n} " + " ".join(f"{v:.3f}" for v in row) + "\n")
                 f.write("\n\n")

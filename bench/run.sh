@@ -2,7 +2,7 @@
 # Builds the benchmarks optimised, runs every case 15 times with the
 # contenders interleaved, and writes docs/benchmark-results.md and
 # docs/benchmarks.png.
-# Extra arguments go to the benchmark program (e.g. --benchmark_min_time=0.05).
+# Extra arguments go to the benchmark program (e.g. --benchmark_filter=steady).
 set -eu
 cd "$(dirname "$0")/.."
 cmake --workflow --preset bench

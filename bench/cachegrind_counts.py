@@ -6,7 +6,7 @@ doing, so they show where time goes when wall-clock timings are noisy.
 Each case runs with 1 and with 3 rounds; the difference is the cost of two
 rounds alone, without the set-up.
 
-usage: profile.py HEAP_PROFILE_BINARY OUTPUT.md [N ...]
+usage: cachegrind_counts.py HEAP_PROFILE_BINARY OUTPUT.md [N ...]
 """
 import concurrent.futures
 import os
@@ -15,9 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-CONTENDERS = ["MaxHeap", "priority_queue", "push_pop_heap"]
-PATTERNS = ["random", "ascending", "descending", "few"]
-KINDS = ["fill_drain", "steady"]
+from report import CONTENDERS, KINDS, PATTERNS
+
 COUNTERS = {
     "Ir": r"I\s+refs:\s+([\d,]+)",
     "Bcm": r"Mispredicts:\s+([\d,]+)",
