@@ -2,12 +2,13 @@
 //
 // The heap lives in one array whose root is slot 1, so that the parent of
 // slot i is i/2 and its children are 2i and 2i+1. Slot 0 is never used.
+// Valid C++11 and later.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <iostream>
 #include <memory>
+#include <new>
 
 template <class Type>
 struct Element {
@@ -31,9 +32,10 @@ protected:
 template <class Type>
 class MaxHeap final : public MaxPQ<Type> {
 public:
-    // Slots are default-initialised: a large heap commits no memory it has not used.
+    // new[] without () default-initialises: a large heap commits no memory it
+    // has not used. A negative capacity throws std::bad_array_new_length.
     explicit MaxHeap(int capacity)
-        : slots(std::make_unique_for_overwrite<Element<Type>[]>(SlotCount(capacity))),
+        : slots(new Element<Type>[SlotCount(capacity)]),
           count(0),
           capacity(capacity)
     {
@@ -98,13 +100,24 @@ public:
         std::cout << " ] \n";
     }
 
+    // Ask before you call: these let a caller avoid "Heap Full" and "Heap Empty".
+    int size() const { return count; }
+    bool empty() const { return count == 0; }
+    bool full() const { return count == capacity; }
+    // The largest element, left in place; null on an empty heap. The pointer
+    // is good until the next Insert or DeleteMax.
+    const Element<Type>* top() const { return count == 0 ? nullptr : &slots[1]; }
+
 private:
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
 
     static std::size_t SlotCount(int capacity)
     {
-        assert(capacity >= 0 && "a heap's capacity is never negative");
+        // The same error new[] gives for a length it cannot take, in every build.
+        if (capacity < 0) {
+            throw std::bad_array_new_length();
+        }
         // Counted in size_t: capacity + 1 would overflow int at INT_MAX.
         return static_cast<std::size_t>(capacity) + 1;
     }

@@ -107,6 +107,15 @@ TEST_P(HeapPropertyTest, AgreesWithStdPriorityQueue)
         last_line = Written();
         ASSERT_TRUE(ParseDisplay(last_line, shown));
         ASSERT_EQ(shown.size(), model.size());
+        ASSERT_EQ(heap.size(), static_cast<int>(model.size()));
+        ASSERT_EQ(heap.empty(), model.empty());
+        ASSERT_EQ(heap.full(), heap.size() == capacity);
+        if (model.empty()) {
+            ASSERT_EQ(heap.top(), nullptr);
+        } else {
+            ASSERT_NE(heap.top(), nullptr);
+            ASSERT_EQ(heap.top()->key, model.top());
+        }
         for (std::size_t i = 2; i <= shown.size(); ++i) {
             ASSERT_GE(shown[i / 2 - 1], shown[i - 1]) << "heap order broken at slot " << i;
         }

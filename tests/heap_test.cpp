@@ -123,12 +123,15 @@ TEST_F(HeapTest, RemovingTheOnlyElementEmptiesTheHeap)
 // strict, the choice between equal children takes the left one, and the
 // sift-down stops at a child equal to the key being placed.
 // Keys are written as the heap prints them: value, then tag.
+// The heap's capacity is the number of keys inserted, so a heap is full
+// until its first removal.
 struct Arrangement {
     const char* name;
     const char* inserted;
     int removals;
     const char* removed;
     const char* shown;  // display() afterwards
+    const char* top;    // what top() points to then, or null
 };
 
 void PrintTo(const Arrangement& c, std::ostream* out)
@@ -159,16 +162,32 @@ TEST_P(ArrangementTest, SlotsHoldTheExpectedKeys)
     }
     EXPECT_EQ(removed.str(), c.removed);
     EXPECT_EQ(Shown(heap), c.shown);
+
+    const int left = static_cast<int>(keys.size()) - c.removals;
+    EXPECT_EQ(heap.size(), left);
+    EXPECT_EQ(heap.empty(), left == 0);
+    EXPECT_EQ(heap.full(), c.removals == 0);
+    if (c.top == nullptr) {
+        EXPECT_EQ(heap.top(), nullptr);
+    } else {
+        ASSERT_NE(heap.top(), nullptr);
+        std::ostringstream top;
+        top << heap.top()->key;
+        EXPECT_EQ(top.str(), c.top);
+    }
+    EXPECT_EQ(Written(), "") << "an accessor wrote a message";
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
-    Arrangement{"EqualKeyStaysBelowItsParent", "5a 3a 11a 3b", 0, "",         " [11a,3a,5a,3b, ] \n"},
-    Arrangement{"LeftOfEqualChildrenRises",    "9a 4a 4b 1a",  1, "9a ",      " [4a,1a,4b, ] \n"},
-    Arrangement{"SiftStopsAtAnEqualChild",     "9a 4a 2a 4b",  1, "9a ",      " [4b,4a,2a, ] \n"},
-    Arrangement{"EqualKeysLeaveOneAtATime",    "3a 3b 3c",     2, "3a 3c ",   " [3b, ] \n"},
+    Arrangement{"NothingInsertedIsEmptyAndFull", "",           0, "",         " [ ] \n",            nullptr},
+    Arrangement{"EqualKeyStaysBelowItsParent", "5a 3a 11a 3b", 0, "",         " [11a,3a,5a,3b, ] \n", "11a"},
+    Arrangement{"LeftOfEqualChildrenRises",    "9a 4a 4b 1a",  1, "9a ",      " [4a,1a,4b, ] \n",     "4a"},
+    Arrangement{"SiftStopsAtAnEqualChild",     "9a 4a 2a 4b",  1, "9a ",      " [4b,4a,2a, ] \n",     "4b"},
+    Arrangement{"EqualKeysLeaveOneAtATime",    "3a 3b 3c",     2, "3a 3c ",   " [3b, ] \n",           "3b"},
+    Arrangement{"DrainedToEmpty",              "7a",           1, "7a ",      " [ ] \n",              nullptr},
     Arrangement{"DemonstrationKeys", "5a 3a 11a 3b 15a 2a 8a 22a 20a 9a",
-                8, "22a 20a 15a 11a 9a 8a 5a 3a ", " [3b,2a, ] \n"}),
+                8, "22a 20a 15a 11a 9a 8a 5a 3a ", " [3b,2a, ] \n", "3b"}),
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -199,6 +218,14 @@ static_assert(!std::is_copy_assignable_v<MaxHeap<int>>);
 static_assert(!std::is_destructible_v<MaxPQ<int>>);
 static_assert(!std::has_virtual_destructor_v<MaxPQ<int>>);
 static_assert(std::is_abstract_v<MaxPQ<int>>);
+
+// The same error as a length new[] cannot take, whether or not asserts are on.
+TEST(HeapCapacity, NegativeCapacityThrowsBadArrayNewLength)
+{
+    for (int capacity : {-1, -2, INT_MIN}) {
+        EXPECT_THROW(MaxHeap<int>{capacity}, std::bad_array_new_length) << "capacity " << capacity;
+    }
+}
 
 // At INT_MAX the slot count only fits in a wider type; had it wrapped to a
 // negative int, the allocation would be refused as an impossible length.
