@@ -15,7 +15,9 @@ import subprocess
 import sys
 import tempfile
 
-from report import CONTENDERS, KINDS, PATTERNS
+from report import KINDS, PATTERNS
+
+SHOWN = ["MaxHeap", "priority_queue"]
 
 COUNTERS = {
     "Ir": r"I\s+refs:\s+([\d,]+)",
@@ -46,7 +48,8 @@ def per_op(binary, case):
 
 
 def main(binary, out_path, sizes):
-    cases = [(k, p, n, c) for k in KINDS for p in PATTERNS for n in sizes for c in CONTENDERS]
+    # The table compares the heap with std::priority_queue; push/pop_heap runs the same library code.
+    cases = [(k, p, n, c) for k in KINDS for p in PATTERNS for n in sizes for c in SHOWN]
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
         results = dict(pool.map(lambda c: per_op(binary, c), cases))
 

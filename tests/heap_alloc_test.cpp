@@ -112,12 +112,16 @@ TEST(HeapMemory, LargeHeapCommitsOnlyTheSlotsItUses)
     if (before == 0) {
         GTEST_SKIP() << "no /proc/self/statm to read the resident size from";
     }
-    MaxHeap<int> heap(1 << 30);  // 4 GiB of slots
-    for (int key = 0; key < 1000; ++key) {
-        heap.Insert(Element<int>{key});
+    try {
+        MaxHeap<int> heap(1 << 30);  // 4 GiB of slots
+        for (int key = 0; key < 1000; ++key) {
+            heap.Insert(Element<int>{key});
+        }
+        const long grown = ResidentBytes() - before;
+        EXPECT_LT(grown, 256L << 20) << "resident size grew by " << grown << " bytes";
+    } catch (const std::bad_alloc&) {
+        GTEST_SKIP() << "no 4 GiB of address space to reserve (ulimit -v?)";
     }
-    const long grown = ResidentBytes() - before;
-    EXPECT_LT(grown, 256L << 20) << "resident size grew by " << grown << " bytes";
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// A heap of more than 2^30 elements, where the index of a child, 2j, no
-// longer fits in an int. One byte a key keeps it to 1 GiB.
+// A heap of more than 2^30 elements: a removal that sinks to slot 2^30 next
+// looks at the child index 2^31, which no longer fits in an int. One byte a
+// key keeps it to 1 GiB.
 #include <gtest/gtest.h>
 
 #include "heap/max_heap.h"
 
 namespace {
 
-TEST(HeapLarge, RemovalSinksPastTwoToTheThirtyWithinBounds)
+TEST(HeapLarge, RemovalSinksToSlotTwoToTheThirtyWithinBounds)
 {
     const int n = (1 << 30) + 1;
     MaxHeap<char> heap(n);
@@ -14,7 +15,7 @@ TEST(HeapLarge, RemovalSinksPastTwoToTheThirtyWithinBounds)
         heap.Insert(Element<char>{1});
     }
     // Last in, and smaller than every other key: the removal sinks it along
-    // the whole path, to a slot past 2^30.
+    // the whole leftmost path, down to slot 2^30.
     heap.Insert(Element<char>{0});
 
     Element<char> out{};
