@@ -1,33 +1,45 @@
 #!/bin/sh
 # Runs a demonstration program under one condition and checks what it did.
-# usage: program_test.sh CONDITION PROGRAM EXPECTED_STDOUT
+# usage: program_test.sh [--crlf] CONDITION EXPECTED_STDOUT PROGRAM...
+# PROGRAM... is the command that starts the program: the program itself, or an
+# emulator and the program. With --crlf each line feed of EXPECTED_STDOUT is
+# expected as CR LF, as a Windows program's text-mode output writes it.
 # Conditions that must not change the transcript: plain, arguments, stdin_random,
 # stdin_closed, lang_utf8, lang_euckr, empty_env, valgrind.
 # Conditions under which the transcript cannot be written: stdout_full, stdout_closed.
 set -u
-condition=$1 program=$2 expected=$3
+crlf=false
+if [ "$1" = --crlf ]; then crlf=true; shift; fi
+condition=$1 expected=$2
+shift 2
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
+
+if $crlf; then
+  cr=$(printf '\r')
+  LC_ALL=C sed "s/\$/$cr/" "$expected" >"$work/expected"
+  expected=$work/expected
+fi
 
 run() { "$@" >"$work/stdout" 2>"$work/stderr"; }
 
 case $condition in
-  plain)         run "$program" ;;
-  arguments)     run "$program" --help -v input.txt ;;
-  stdin_random)  head -c 4096 /dev/urandom >"$work/stdin"; run "$program" <"$work/stdin" ;;
-  stdin_closed)  run "$program" <&- ;;
-  lang_utf8)     LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8 run "$program" ;;
-  lang_euckr)    LANG=ko_KR.EUC-KR LC_ALL=ko_KR.EUC-KR run "$program" ;;
-  empty_env)     run env -i "$program" ;;
+  plain)         run "$@" ;;
+  arguments)     run "$@" --help -v input.txt ;;
+  stdin_random)  head -c 4096 /dev/urandom >"$work/stdin"; run "$@" <"$work/stdin" ;;
+  stdin_closed)  run "$@" <&- ;;
+  lang_utf8)     LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8 run "$@" ;;
+  lang_euckr)    LANG=ko_KR.EUC-KR LC_ALL=ko_KR.EUC-KR run "$@" ;;
+  empty_env)     run env -i "$@" ;;
   valgrind)
     if ! command -v valgrind >/dev/null; then
       echo "SKIP: valgrind is not installed"; exit 77
     fi
     run valgrind -q --error-exitcode=99 --leak-check=full \
-      --errors-for-leak-kinds=definite,indirect --log-file="$work/valgrind" "$program"
+      --errors-for-leak-kinds=definite,indirect --log-file="$work/valgrind" "$@"
     cat "$work/valgrind" >>"$work/stderr" ;;
-  stdout_full)   "$program" >/dev/full 2>"$work/stderr" ;;
-  stdout_closed) "$program" >&- 2>"$work/stderr" ;;
+  stdout_full)   "$@" >/dev/full 2>"$work/stderr" ;;
+  stdout_closed) "$@" >&- 2>"$work/stderr" ;;
   *) echo "unknown condition: $condition"; exit 2 ;;
 esac
 status=$?
@@ -37,7 +49,8 @@ fail() { echo "FAIL ($condition): $*"; exit 1; }
 case $condition in
   stdout_full|stdout_closed)
     [ "$status" -ne 0 ] || fail "exit status 0 although nothing could be written"
-    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "expected one line on stderr, got: $(cat "$work/stderr")"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q 'cannot write to standard output' "$work/stderr" ||
+      fail "expected the one-line message on stderr, got: $(cat "$work/stderr")"
     echo "stderr: $(cat "$work/stderr")" ;;
   *)
     [ "$status" -eq 0 ] || fail "exit status $status; stderr: $(cat "$work/stderr")"
