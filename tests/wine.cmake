@@ -1,0 +1,29 @@
+# The Windows programs under Wine: each transcript with CR LF line ends, and a
+# failed write reported. Debian keeps the wine64 loader off PATH.
+execute_process(COMMAND dpkg -L wine64 OUTPUT_VARIABLE wine_files ERROR_QUIET)
+string(REGEX MATCH "[^\n]*/wine64\n" wine_loader "${wine_files}")
+get_filename_component(wine_hint "${wine_loader}" DIRECTORY)
+find_program(WINE NAMES wine64 wine HINTS ${wine_hint} REQUIRED)
+get_filename_component(wine_dir "${WINE}" DIRECTORY)
+find_program(WINESERVER NAMES wineserver64 wineserver HINTS ${wine_dir} REQUIRED)
+
+set(wine_env WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wineprefix WINEDEBUG=-all)
+# A prefix made once, before the programs run, so that none of them prints Wine's set-up.
+add_test(NAME wine.prefix
+         COMMAND sh -c "\"$0\" wineboot --init >/dev/null 2>&1; \"$1\" -w" ${WINE} ${WINESERVER})
+set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_env}")
+
+foreach(program maxheap_walk minqueue_drain)
+  foreach(condition plain stdout_full)
+    add_test(NAME ${program}.windows.${condition}
+             COMMAND ${program_test} --crlf ${condition} ${expected}/${program}.out
+                     ${WINE} $<TARGET_FILE:${program}>)
+    set_tests_properties(${program}.windows.${condition} PROPERTIES
+                         FIXTURES_REQUIRED wine ENVIRONMENT "${wine_env}")
+  endforeach()
+endforeach()
+
+add_test(NAME windows.zip
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/zip_test.sh ${PROJECT_BINARY_DIR}
+                 ${CMAKE_CURRENT_SOURCE_DIR}/program_test.sh ${expected} ${WINE})
+set_tests_properties(windows.zip PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_env}")
