@@ -2,13 +2,15 @@
 //
 // The heap lives in one array whose root is slot 1, so that the parent of
 // slot i is i/2 and its children are 2i and 2i+1. Slot 0 is never used.
-// Valid C++11 and later.
+// Every parent's key is at least as large as its children's, so the largest
+// key is always in slot 1. Keys are compared with < alone. Valid C++11 and later.
 #pragma once
 
 #include <cstddef>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 template <class Type>
 struct Element {
@@ -22,8 +24,8 @@ public:
     virtual Element<Type>* DeleteMax(Element<Type>& x) = 0;
 
 protected:
-    // Non-virtual on purpose, so the interface stays a bare virtual table;
-    // protected, so that deleting through a MaxPQ* does not compile.
+    // Protected and non-virtual: a heap is used through a MaxPQ&, but deleting
+    // it through a MaxPQ* does not compile.
     ~MaxPQ() = default;
 };
 
@@ -46,6 +48,9 @@ public:
     MaxHeap& operator=(const MaxHeap&) = delete;
     ~MaxHeap() = default;
 
+    // The new key starts in the first free slot and climbs: while its parent
+    // is strictly smaller, the parent moves down into the key's slot. Keys
+    // move into the free slot instead of being swapped, one copy a level.
     void Insert(const Element<Type>& x) override
     {
         if (count == capacity) {
@@ -54,14 +59,16 @@ public:
         }
         // Unsigned indices: i/2 is a shift, and no index can overflow near INT_MAX.
         auto i = static_cast<std::size_t>(++count);
-        // Strictly greater: an equal key stays below its parent.
-        while (i > 1 && x.key > slots[i / 2].key) {
+        // Strictly smaller: an equal key stays below its parent.
+        while (i > 1 && slots[i / 2].key < x.key) {
             slots[i] = slots[i / 2];
             i /= 2;
         }
         slots[i] = x;
     }
 
+    // The root leaves, and the last element is placed again from the root
+    // down, since it is the one whose slot the shrunk heap no longer has.
     Element<Type>* DeleteMax(Element<Type>& x) override
     {
         if (count == 0) {
@@ -71,23 +78,7 @@ public:
         x = slots[1];
         const Element<Type> last = slots[count];
         --count;
-
-        const auto n = static_cast<std::size_t>(count);
-        std::size_t i = 1;
-        std::size_t j = 2;
-        while (j <= n) {
-            // Of two equal children the left one, slot j, is taken.
-            if (j < n && slots[j].key < slots[j + 1].key) {
-                ++j;
-            }
-            if (last.key >= slots[j].key) {
-                break;
-            }
-            slots[i] = slots[j];
-            i = j;
-            j *= 2;
-        }
-        slots[i] = last;
+        slots[Sink(last.key)] = last;
         return &x;
     }
 
@@ -111,6 +102,62 @@ public:
 private:
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
+
+    // Keys read ahead are copied into registers when they are small and
+    // trivially copyable, like int, and referred to in place otherwise.
+    using Ahead = typename std::conditional<std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16,
+                                            const Type, const Type&>::type;
+
+    // The slot where `key` comes to rest. Slot 1 is a hole: while the hole's
+    // larger child (the left one of two equal) is larger than `key`, that
+    // child moves up into the hole, and the hole moves down to its slot.
+    std::size_t Sink(const Type& key)
+    {
+        const auto n = static_cast<std::size_t>(count);
+        std::size_t i = 1;
+        // Two levels a step while the hole has all four grandchildren. Their
+        // keys are read with the children's, before either choice is known, so
+        // that a step waits on memory once rather than twice; and each choice
+        // is a select, not a branch, which keys in no order would mispredict.
+        while (4 * i + 3 <= n) {
+            const std::size_t c = 2 * i;
+            Ahead left = slots[c].key;
+            Ahead right = slots[c + 1].key;
+            Ahead g0 = slots[2 * c].key;
+            Ahead g1 = slots[2 * c + 1].key;
+            Ahead g2 = slots[2 * c + 2].key;
+            Ahead g3 = slots[2 * c + 3].key;
+
+            const bool go_right = left < right;
+            const std::size_t j = c + static_cast<std::size_t>(go_right);
+            Ahead child = go_right ? right : left;
+            if (!(key < child)) {
+                return i;
+            }
+            slots[i].key = child;
+
+            Ahead first = go_right ? g2 : g0;
+            Ahead second = go_right ? g3 : g1;
+            const bool go_second = first < second;
+            const std::size_t k = 2 * j + static_cast<std::size_t>(go_second);
+            Ahead grandchild = go_second ? second : first;
+            if (!(key < grandchild)) {
+                return j;
+            }
+            slots[j].key = grandchild;
+            i = k;
+        }
+        // The last level or two, one at a time; a lone child has no sibling to beat.
+        for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
+            j += static_cast<std::size_t>(j < n && slots[j].key < slots[j + 1].key);
+            if (!(key < slots[j].key)) {
+                break;
+            }
+            slots[i] = slots[j];
+            i = j;
+        }
+        return i;
+    }
 
     static std::size_t SlotCount(int capacity)
     {

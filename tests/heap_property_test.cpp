@@ -1,9 +1,12 @@
-// Random mixes of Insert, DeleteMax and display, checked against
-// std::priority_queue after every operation.
+// Random mixes of Insert, DeleteMax and display, checked after every
+// operation against the algorithm written the plain way, one level at a
+// time: every key must be in the very slot it puts it in, ties included.
+// The largest key is also checked against std::priority_queue.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <iomanip>
 #include <iostream>
 #include <queue>
 #include <random>
@@ -17,38 +20,102 @@
 
 namespace {
 
+// The textbook loops, the way a learner first writes them.
+template <class Key>
+class PlainHeap {
+public:
+    void Insert(const Key& x)
+    {
+        slots_.push_back(x);
+        std::size_t i = slots_.size() - 1;
+        while (i > 1 && x > slots_[i / 2]) {
+            slots_[i] = slots_[i / 2];
+            i /= 2;
+        }
+        slots_[i] = x;
+    }
+
+    void DeleteMax()
+    {
+        const Key last = slots_.back();
+        slots_.pop_back();
+        const std::size_t n = slots_.size() - 1;
+        std::size_t i = 1;
+        std::size_t j = 2;
+        while (j <= n) {
+            if (j < n && slots_[j] < slots_[j + 1]) {
+                ++j;
+            }
+            if (last >= slots_[j]) {
+                break;
+            }
+            slots_[i] = slots_[j];
+            i = j;
+            j *= 2;
+        }
+        if (i <= n) {
+            slots_[i] = last;
+        }
+    }
+
+    std::string Display() const
+    {
+        std::ostringstream line;
+        line << " [";
+        for (std::size_t i = 1; i < slots_.size(); ++i) {
+            line << slots_[i] << ',';
+        }
+        line << " ] \n";
+        return line.str();
+    }
+
+private:
+    std::vector<Key> slots_ = std::vector<Key>(1);  // slot 0 unused
+};
+
 struct KeyRange {
     const char* name;
     int low;
     int high;
 };
 
-// The keys of a display() line, or a failure if the line is malformed.
-::testing::AssertionResult ParseDisplay(const std::string& line, std::vector<int>& keys)
+// A key ordered by its value alone, and printed with the serial number of
+// its insertion too, so that the display tells apart equal keys in swapped
+// slots. Over int it is copied into registers; over std::string the heap
+// refers to it in place.
+template <class Value>
+struct Tagged {
+    Value value;
+    int serial;
+    friend bool operator<(const Tagged& a, const Tagged& b) { return a.value < b.value; }
+    friend bool operator>(const Tagged& a, const Tagged& b) { return b.value < a.value; }
+    friend bool operator>=(const Tagged& a, const Tagged& b) { return !(a.value < b.value); }
+    friend std::ostream& operator<<(std::ostream& out, const Tagged& t)
+    {
+        return out << t.value << '#' << t.serial;
+    }
+};
+
+enum class KeyType { Int, String };
+
+void MakeValue(int k, const KeyRange& /*range*/, int& value)
 {
-    const std::string head = " [";
-    const std::string tail = " ] \n";
-    if (line.size() < head.size() + tail.size() || line.compare(0, head.size(), head) != 0 ||
-        line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
-        return ::testing::AssertionFailure() << "malformed display line: \"" << line << '"';
-    }
-    keys.clear();
-    std::istringstream in(line.substr(head.size(), line.size() - head.size() - tail.size()));
-    for (int key = 0; in >> key;) {
-        keys.push_back(key);
-        if (in.get() != ',') {
-            return ::testing::AssertionFailure() << "key without its comma in \"" << line << '"';
-        }
-    }
-    if (!in.eof()) {
-        return ::testing::AssertionFailure() << "stray text in \"" << line << '"';
-    }
-    return ::testing::AssertionSuccess();
+    value = k;
+}
+// Digits that sort as the ints do.
+void MakeValue(int k, const KeyRange& range, std::string& value)
+{
+    std::ostringstream digits;
+    digits << std::setw(10) << std::setfill('0') << (static_cast<std::int64_t>(k) - range.low);
+    value = digits.str();
 }
 
-class HeapPropertyTest : public ::testing::TestWithParam<std::tuple<int, KeyRange>> {
+class HeapPropertyTest : public ::testing::TestWithParam<std::tuple<int, KeyRange, KeyType>> {
 protected:
     std::string Written() { return cout_.Take(); }
+
+    template <class Value>
+    void AgreesWithThePlainAlgorithm(int capacity, const KeyRange& range);
 
 private:
     CoutCapture cout_;
@@ -57,18 +124,24 @@ private:
 constexpr int kOperations = 800;
 constexpr int kPhase = 200;  // long enough to fill and drain a 64-slot heap
 
-TEST_P(HeapPropertyTest, AgreesWithStdPriorityQueue)
+template <class Value>
+void HeapPropertyTest::AgreesWithThePlainAlgorithm(int capacity, const KeyRange& range)
 {
-    const auto [capacity, range] = GetParam();
+    using Key = Tagged<Value>;
     const auto seed = static_cast<std::uint32_t>(capacity * 7919 + range.low);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> keys(range.low, range.high);
     std::uniform_int_distribution<int> percent(0, 99);
+    int serial = 0;
+    auto key = [&] {
+        Key k{{}, ++serial};
+        MakeValue(keys(rng), range, k.value);
+        return k;
+    };
 
-    MaxHeap<int> heap(capacity);
-    std::priority_queue<int> model;
-    std::vector<int> shown;
-    std::string last_line = " [ ] \n";
+    MaxHeap<Key> heap(capacity);
+    PlainHeap<Key> plain;
+    std::priority_queue<Key> largest;
 
     for (int op = 0; op < kOperations; ++op) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", operation " << op);
@@ -76,61 +149,68 @@ TEST_P(HeapPropertyTest, AgreesWithStdPriorityQueue)
         const int insert_share = (op / kPhase) % 2 == 0 ? 70 : 30;
         const int roll = percent(rng);
 
-        if (roll < 10) {
-            heap.display();
-            ASSERT_EQ(Written(), last_line) << "display changed between operations";
-        } else if (roll < 10 + insert_share * 9 / 10) {
-            const int key = keys(rng);
-            const bool full = static_cast<int>(model.size()) == capacity;
-            heap.Insert(Element<int>{key});
+        if (roll < insert_share) {
+            const Key k = key();
+            const bool full = static_cast<int>(largest.size()) == capacity;
+            heap.Insert(Element<Key>{k});
             ASSERT_EQ(Written(), full ? "Heap Full" : "");
             if (!full) {
-                model.push(key);
+                plain.Insert(k);
+                largest.push(k);
             }
         } else {
-            Element<int> out{keys(rng)};
-            const int before = out.key;
-            const Element<int>* max = heap.DeleteMax(out);
-            if (model.empty()) {
+            Element<Key> out{key()};
+            const int before = out.key.serial;
+            const Element<Key>* max = heap.DeleteMax(out);
+            if (largest.empty()) {
                 ASSERT_EQ(max, nullptr);
                 ASSERT_EQ(Written(), "Heap Empty\n");
-                ASSERT_EQ(out.key, before) << "a failed removal wrote the destination";
+                ASSERT_EQ(out.key.serial, before) << "a failed removal wrote the destination";
             } else {
                 ASSERT_EQ(max, &out);
                 ASSERT_EQ(Written(), "");
-                ASSERT_EQ(out.key, model.top());
-                model.pop();
+                ASSERT_EQ(out.key.value, largest.top().value);
+                plain.DeleteMax();
+                largest.pop();
             }
         }
 
         heap.display();
-        last_line = Written();
-        ASSERT_TRUE(ParseDisplay(last_line, shown));
-        ASSERT_EQ(shown.size(), model.size());
-        ASSERT_EQ(heap.size(), static_cast<int>(model.size()));
-        ASSERT_EQ(heap.empty(), model.empty());
+        ASSERT_EQ(Written(), plain.Display()) << "a key is in another slot";
+        ASSERT_EQ(heap.size(), static_cast<int>(largest.size()));
+        ASSERT_EQ(heap.empty(), largest.empty());
         ASSERT_EQ(heap.full(), heap.size() == capacity);
-        if (model.empty()) {
+        if (largest.empty()) {
             ASSERT_EQ(heap.top(), nullptr);
         } else {
             ASSERT_NE(heap.top(), nullptr);
-            ASSERT_EQ(heap.top()->key, model.top());
-        }
-        for (std::size_t i = 2; i <= shown.size(); ++i) {
-            ASSERT_GE(shown[i / 2 - 1], shown[i - 1]) << "heap order broken at slot " << i;
+            ASSERT_EQ(heap.top()->key.value, largest.top().value);
         }
     }
 }
 
+TEST_P(HeapPropertyTest, AgreesWithThePlainAlgorithm)
+{
+    const auto [capacity, range, type] = GetParam();
+    if (type == KeyType::Int) {
+        AgreesWithThePlainAlgorithm<int>(capacity, range);
+    } else {
+        AgreesWithThePlainAlgorithm<std::string>(capacity, range);
+    }
+}
+
+// 1000 slots let a heap grow deep enough for several two-level steps.
 INSTANTIATE_TEST_SUITE_P(Mixes, HeapPropertyTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 8, 64),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 8, 64, 1000),
                                             ::testing::Values(KeyRange{"TwoValues", 0, 1},
                                                               KeyRange{"EightValues", -4, 3},
                                                               KeyRange{"Thousands", -5000, 5000},
-                                                              KeyRange{"WholeInt", INT_MIN, INT_MAX})),
+                                                              KeyRange{"WholeInt", INT_MIN, INT_MAX}),
+                                            ::testing::Values(KeyType::Int, KeyType::String)),
                          [](const auto& info) {
                              return "Capacity" + std::to_string(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).name;
+                                    std::get<1>(info.param).name +
+                                    (std::get<2>(info.param) == KeyType::Int ? "_Int" : "_String");
                          });
 
 }  // namespace

@@ -191,6 +191,25 @@ INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// Keys are compared with < alone, and written only by display().
+struct OnlyLess {
+    int value;
+    friend bool operator<(OnlyLess a, OnlyLess b) { return a.value < b.value; }
+};
+
+TEST_F(HeapTest, KeysNeedOnlyLessThan)
+{
+    MaxHeap<OnlyLess> heap(8);
+    for (int value : {3, 9, 1, 9, 4, 12, 0, 5}) {
+        heap.Insert(E(OnlyLess{value}));
+    }
+    std::vector<int> removed;
+    for (Element<OnlyLess> out{}; heap.DeleteMax(out) != nullptr;) {
+        removed.push_back(out.key.value);
+    }
+    EXPECT_EQ(removed, (std::vector<int>{12, 9, 9, 5, 4, 3, 1, 0}));
+}
+
 void FillThroughInterface(MaxPQ<int>& pq)
 {
     for (int key : {4, 8, 1, 8, 6}) {
