@@ -2,11 +2,13 @@
 
 Instruction counts and cachegrind's simulated branch predictor and caches
 depend only on the binary and its input, not on what else the machine is
-doing, so they show where time goes when wall-clock timings are noisy.
-Each case runs with 1 and with 3 rounds; the difference is the cost of two
-rounds alone, without the set-up.
+doing, so they show where time goes when wall-clock timings are noisy. What
+they cannot show is how long the processor waits on one load before it can
+start the next: branch-free code trades mispredicted branches for such waits.
+Each case runs 2N and 6N operations; the difference is the cost of 4N
+operations alone, without the set-up.
 
-usage: cachegrind_counts.py HEAP_PROFILE_BINARY OUTPUT.md [N ...]
+usage: cachegrind_counts.py HEAP_PROFILE_BINARY OUTPUT.md
 """
 import concurrent.futures
 import os
@@ -15,9 +17,11 @@ import subprocess
 import sys
 import tempfile
 
-from report import KINDS, PATTERNS
+from report import CASES, Label
 
 SHOWN = ["MaxHeap", "priority_queue"]
+SIZES = {"fill_drain": [1 << 10, 1 << 16, 1 << 20], "hold": [1 << 10, 1 << 16, 1 << 20]}
+OTHER_SIZES = [1 << 10, 1 << 16]
 
 COUNTERS = {
     "Ir": r"I\s+refs:\s+([\d,]+)",
@@ -27,52 +31,49 @@ COUNTERS = {
 }
 
 
-def count(binary, kind, pattern, n, contender, rounds):
+def count(binary, kind, keys, n, contender, operations):
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "log")
         subprocess.run(
             ["valgrind", "--tool=cachegrind", "--branch-sim=yes", "--cache-sim=yes",
              f"--cachegrind-out-file={tmp}/out", f"--log-file={log}",
-             binary, kind, pattern, str(n), contender, str(rounds)],
+             binary, kind, keys, str(n), contender, str(operations)],
             check=True, stdout=subprocess.DEVNULL)
-        text = open(log).read()
+        with open(log) as f:
+            text = f.read()
     return {k: int(re.search(rx, text).group(1).replace(",", "")) for k, rx in COUNTERS.items()}
 
 
 def per_op(binary, case):
-    kind, pattern, n, contender = case
-    one = count(binary, kind, pattern, n, contender, 1)
-    three = count(binary, kind, pattern, n, contender, 3)
-    ops = 2 * (2 * n)  # two rounds of n insertions and n removals
-    return case, {k: (three[k] - one[k]) / ops for k in COUNTERS}
+    kind, keys, n, contender = case
+    few = count(binary, kind, keys, n, contender, 2 * n)
+    many = count(binary, kind, keys, n, contender, 6 * n)
+    return case, {k: (many[k] - few[k]) / (4 * n) for k in COUNTERS}
 
 
-def main(binary, out_path, sizes):
-    # The table compares the heap with std::priority_queue; push/pop_heap runs the same library code.
-    cases = [(k, p, n, c) for k in KINDS for p in PATTERNS for n in sizes for c in SHOWN]
+def main(binary, out_path):
+    rows = [(k, p, n) for k, p in CASES for n in SIZES.get(k, OTHER_SIZES)]
+    cases = [row + (c,) for row in rows for c in SHOWN]
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
         results = dict(pool.map(lambda c: per_op(binary, c), cases))
 
     lines = [
         "# Where the time goes: cachegrind counts per operation",
         "",
-        "Per insertion or removal: instructions (Ir), branches the simulated",
-        "predictor got wrong (Bcm), and simulated first-level and last-level data",
-        "cache misses (D1m, LLm). These counts are exact and repeatable, unlike timings on",
-        "a shared machine. Produced by `bash bench/profile.sh`.",
+        "Per insertion or removal: instructions (Ir), branches the simulated predictor",
+        "got wrong (Bcm), and simulated first-level and last-level data cache misses",
+        "(D1m, LLm), for MaxHeap and `std::priority_queue`. These counts are exact and",
+        "repeatable, unlike timings on a shared machine, but they cannot show how long",
+        "the processor waits for one load before it can issue the next. Produced by",
+        "`bash bench/profile.sh`.",
         "",
-        "| case | keys | N | Ir MaxHeap | Ir pq | Bcm MaxHeap | Bcm pq | D1m MaxHeap | D1m pq | LLm MaxHeap | LLm pq |",
-        "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
+        "| case | Ir MaxHeap | Ir pq | Bcm MaxHeap | Bcm pq | D1m MaxHeap | D1m pq | LLm MaxHeap | LLm pq |",
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|",
     ]
-    for k in KINDS:
-        for p in PATTERNS:
-            for n in sizes:
-                a = results[(k, p, n, "MaxHeap")]
-                b = results[(k, p, n, "priority_queue")]
-                cells = []
-                for c in COUNTERS:
-                    cells += [f"{a[c]:.2f}", f"{b[c]:.2f}"]
-                lines.append(f"| {k} | {p} | 2^{n.bit_length() - 1} | " + " | ".join(cells) + " |")
+    for row in rows:
+        a, b = (results[row + (c,)] for c in SHOWN)
+        cells = [f"{x[c]:.2f}" for c in COUNTERS for x in (a, b)]
+        lines.append(f"| {Label(*row)} | " + " | ".join(cells) + " |")
     lines.append("")
     with open(out_path, "w") as f:
         f.write("\n".join(lines))
@@ -80,4 +81,4 @@ def main(binary, out_path, sizes):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], [int(a) for a in sys.argv[3:]] or [1 << 10, 1 << 16, 1 << 20])
+    main(sys.argv[1], sys.argv[2])

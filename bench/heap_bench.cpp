@@ -1,49 +1,33 @@
 // MaxHeap<int> against std::priority_queue<int> and std::push_heap/pop_heap,
-// each over storage reserved once, on the same keys.
+// each over storage reserved once, on the same fresh keys.
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "contenders.h"
+#include "workloads.h"
 
 namespace {
 
-// Insert n keys, then remove all n; the queue is built once, outside the timing.
-template <class Queue>
-void FillDrainCase(benchmark::State& state, Pattern pattern, int n)
+template <class Queue, class Workload>
+void Case(benchmark::State& state, Workload workload)
 {
-    const std::vector<int> keys = Keys(pattern, n);
-    Queue queue(n);
+    Queue queue(workload.Capacity());
+    workload.SetUp(queue);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FillDrain(queue, keys));
+        benchmark::DoNotOptimize(workload.Step(queue));
     }
-    state.SetItemsProcessed(state.iterations() * 2 * n);
-}
-
-// At size n, one removal and one insertion per iteration.
-template <class Queue>
-void SteadyCase(benchmark::State& state, Pattern pattern, int n)
-{
-    Queue queue(n);
-    std::size_t next = FillForSteady(queue, pattern, n);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SteadyStep(queue, pattern, next));
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetItemsProcessed(state.iterations() * workload.OperationsPerStep());
 }
 
 template <class Queue>
 void Register()
 {
-    for (Pattern pattern : kPatterns) {
-        for (int n : {1 << 10, 1 << 16, 1 << 20}) {
-            const std::string suffix =
-                std::string(Name(pattern)) + "/" + std::to_string(n) + "/" + std::string(Queue::kName);
-            benchmark::RegisterBenchmark(("fill_drain/" + suffix).c_str(), FillDrainCase<Queue>, pattern, n);
-            benchmark::RegisterBenchmark(("steady/" + suffix).c_str(), SteadyCase<Queue>, pattern, n);
-        }
-    }
+    ForEachCase([](std::string_view kind, std::string_view keys, int n, auto workload) {
+        const std::string name = std::string(kind) + "/" + std::string(keys) + "/" + std::to_string(n) + "/" +
+                                 std::string(Queue::kName);
+        benchmark::RegisterBenchmark(name.c_str(), Case<Queue, decltype(workload)>, workload);
+    });
 }
 
 }  // namespace

@@ -3,4 +3,4 @@
 set -eu
 cd "$(dirname "$0")/.."
 cmake --workflow --preset bench
-python3 bench/cachegrind_counts.py build/bench/bench/heap_profile docs/profile.md "$@"
+python3 bench/cachegrind_counts.py build/bench/bench/heap_profile docs/profile.md

@@ -1,0 +1,286 @@
+// The contenders and the workloads, shared by the timing suite and the
+// fixed-work driver that runs under cachegrind.
+//
+// Every workload draws its keys from one pool far larger than any heap, read
+// on from where the last iteration stopped, so that no iteration replays a
+// sequence the branch predictor has already learnt. Each benchmark starts
+// reading at the pool's beginning, so every contender gets the same keys.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string_view>
+#include <vector>
+
+#include "heap/max_heap.h"
+
+// 2^24 keys, uniform in [0, 2^30): 64 MiB, built once, each key a hash of
+// its index (splitmix64), which is quick to build even under cachegrind.
+class KeyPool {
+public:
+    static constexpr std::size_t kSize = std::size_t{1} << 24;
+
+    // The next key, masked to [0, range) for a range that is a power of two.
+    int Next(int range)
+    {
+        const int key = Keys()[next_] & (range - 1);
+        next_ = (next_ + 1) & (kSize - 1);
+        return key;
+    }
+    int Next() { return Next(1 << 30); }
+
+private:
+    static const std::vector<int>& Keys()
+    {
+        static const std::vector<int> keys = [] {
+            std::vector<int> v(kSize);
+            std::uint64_t x = 20261222;
+            for (int& key : v) {
+                std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+                z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+                z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+                key = static_cast<int>((z ^ (z >> 31)) >> 34);
+            }
+            return v;
+        }();
+        return keys;
+    }
+    std::size_t next_ = 0;
+};
+
+enum class Pattern { Random, Ascending, Descending, Few };
+
+inline constexpr Pattern kPatterns[] = {Pattern::Random, Pattern::Ascending, Pattern::Descending,
+                                        Pattern::Few};
+
+inline const char* Name(Pattern p)
+{
+    switch (p) {
+    case Pattern::Random:
+        return "random";
+    case Pattern::Ascending:
+        return "ascending";
+    case Pattern::Descending:
+        return "descending";
+    case Pattern::Few:
+        return "few";
+    }
+    return "?";
+}
+
+struct OurHeap {
+    static constexpr std::string_view kName = "MaxHeap";
+    explicit OurHeap(int capacity) : heap(capacity) {}
+    void Push(int key) { heap.Insert(Element<int>{key}); }
+    int Pop()
+    {
+        heap.DeleteMax(out);
+        return out.key;
+    }
+    MaxHeap<int> heap;
+    Element<int> out{};
+};
+
+struct StdQueue {
+    static constexpr std::string_view kName = "priority_queue";
+    explicit StdQueue(int capacity) : queue(std::less<int>(), Reserved(capacity)) {}
+    static std::vector<int> Reserved(int capacity)
+    {
+        std::vector<int> v;
+        v.reserve(static_cast<std::size_t>(capacity));
+        return v;
+    }
+    void Push(int key) { queue.push(key); }
+    int Pop()
+    {
+        const int top = queue.top();
+        queue.pop();
+        return top;
+    }
+    std::priority_queue<int> queue;
+};
+
+// The same library code as std::priority_queue: how far apart one run
+// measures identical work.
+struct StdHeapAlgorithms {
+    static constexpr std::string_view kName = "push_pop_heap";
+    explicit StdHeapAlgorithms(int capacity) { v.reserve(static_cast<std::size_t>(capacity)); }
+    void Push(int key)
+    {
+        v.push_back(key);
+        std::push_heap(v.begin(), v.end());
+    }
+    int Pop()
+    {
+        std::pop_heap(v.begin(), v.end());
+        const int top = v.back();
+        v.pop_back();
+        return top;
+    }
+    std::vector<int> v;
+};
+
+// --- Workloads. Each has a set-up, untimed, and a step, timed. --------------
+
+// Heapsort-like: n keys in, then all n out. One step is 2n operations.
+struct FillDrain {
+    static constexpr std::string_view kName = "fill_drain";
+    Pattern pattern;
+    int n;
+    KeyPool pool;
+
+    int Capacity() const { return n; }
+    long OperationsPerStep() const { return 2L * n; }
+    template <class Queue>
+    void SetUp(Queue& /*queue*/)
+    {
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        for (int i = 0; i < n; ++i) {
+            queue.Push(Key(i));
+        }
+        long sum = 0;
+        for (int i = 0; i < n; ++i) {
+            sum += queue.Pop();
+        }
+        return sum;
+    }
+    int Key(int i)
+    {
+        switch (pattern) {
+        case Pattern::Ascending:
+            return i;  // every insertion climbs to the root
+        case Pattern::Descending:
+            return -i;  // no insertion climbs
+        case Pattern::Few:
+            return pool.Next(8);
+        case Pattern::Random:
+            break;
+        }
+        return pool.Next();
+    }
+};
+
+// The hold model of event simulation: remove the largest key m, insert
+// m - d, with d drawn like the starting keys. Keys fall by about 8 a step
+// (16n / 2 spread over n keys), so 2^28 steps stay clear of INT_MIN.
+struct Hold {
+    static constexpr std::string_view kName = "hold";
+    int n;
+    KeyPool pool;
+
+    int Capacity() const { return n; }
+    long OperationsPerStep() const { return 2; }
+    template <class Queue>
+    void SetUp(Queue& queue)
+    {
+        for (int i = 0; i < n; ++i) {
+            queue.Push(pool.Next(16 * n));
+        }
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int m = queue.Pop();
+        queue.Push(m - pool.Next(16 * n));
+        return m;
+    }
+};
+
+// Top-k selection at a fixed size: insert a new key, then remove the largest.
+struct TopK {
+    static constexpr std::string_view kName = "top_k";
+    int n;
+    KeyPool pool;
+
+    int Capacity() const { return n + 1; }
+    long OperationsPerStep() const { return 2; }
+    template <class Queue>
+    void SetUp(Queue& queue)
+    {
+        for (int i = 0; i < n; ++i) {
+            queue.Push(pool.Next());
+        }
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        queue.Push(pool.Next());
+        return queue.Pop();
+    }
+};
+
+// Remove the largest, insert a key smaller than every other: each removal
+// sinks the last key to the bottom, and no insertion climbs.
+struct SteadyDescending {
+    static constexpr std::string_view kName = "steady_descending";
+    int n;
+    int next = 0;
+
+    int Capacity() const { return n; }
+    long OperationsPerStep() const { return 2; }
+    template <class Queue>
+    void SetUp(Queue& queue)
+    {
+        for (; next > -n; --next) {
+            queue.Push(next);
+        }
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int top = queue.Pop();
+        queue.Push(next--);
+        return top;
+    }
+};
+
+// Remove the largest, insert a uniformly random key. It degenerates: once the
+// large keys have gone, most new keys are larger than all that is left, climb
+// to the root and leave at the next step.
+struct UniformSteady {
+    static constexpr std::string_view kName = "uniform_steady";
+    int n;
+    KeyPool pool;
+
+    int Capacity() const { return n; }
+    long OperationsPerStep() const { return 2; }
+    template <class Queue>
+    void SetUp(Queue& queue)
+    {
+        for (int i = 0; i < n; ++i) {
+            queue.Push(pool.Next());
+        }
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int top = queue.Pop();
+        queue.Push(pool.Next());
+        return top;
+    }
+};
+
+// Every case of the suite: f(kind, keys, n, workload).
+template <class F>
+void ForEachCase(F f)
+{
+    for (Pattern pattern : kPatterns) {
+        for (int n : {1 << 10, 1 << 16, 1 << 20}) {
+            f(FillDrain::kName, Name(pattern), n, FillDrain{pattern, n, {}});
+        }
+    }
+    for (int n : {1 << 10, 1 << 16, 1 << 20}) {
+        f(Hold::kName, "random", n, Hold{n, {}});
+    }
+    for (int n : {1 << 10, 1 << 16}) {
+        f(TopK::kName, "random", n, TopK{n, {}});
+        f("steady", "descending", n, SteadyDescending{n});
+        f("steady", "uniform", n, UniformSteady{n, {}});
+    }
+}
