@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -120,6 +121,13 @@ private:
         // that a step waits on memory once rather than twice; and each choice
         // is a select, not a branch, which keys in no order would mispredict.
         while (4 * i + 3 <= n) {
+            // Whichever way this step goes, the next one reads keys among slots
+            // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
+            // than the core's caches waits for them one step at a time.
+            Prefetch(8 * i);
+            Prefetch(8 * i + 7);
+            Prefetch(16 * i);
+            Prefetch(16 * i + 15);
             const std::size_t c = 2 * i;
             Ahead left = slots[c].key;
             Ahead right = slots[c + 1].key;
@@ -157,6 +165,21 @@ private:
             i = j;
         }
         return i;
+    }
+
+    // A hint to start loading a slot's cache line. The slot may lie past the
+    // array, which a prefetch never reads, so its address is computed as an
+    // integer. Where the compiler has no such builtin it does nothing: the
+    // result is the same either way.
+    void Prefetch(std::size_t slot) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        const auto base = reinterpret_cast<std::uintptr_t>(slots.get());
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): a hint, never dereferenced
+        __builtin_prefetch(reinterpret_cast<const void*>(base + slot * sizeof(Element<Type>)));
+#else
+        static_cast<void>(slot);
+#endif
     }
 
     static std::size_t SlotCount(int capacity)
