@@ -68,8 +68,9 @@ public:
         slots[i] = x;
     }
 
-    // The root leaves, and the last element is placed again from the root
-    // down, since it is the one whose slot the shrunk heap no longer has.
+    // The largest element leaves slot 1, which becomes a hole. The last
+    // element must move as well, since the shrunk heap no longer has its
+    // slot: it is placed again from the root down, where it fits.
     Element<Type>* DeleteMax(Element<Type>& x) override
     {
         if (count == 0) {
