@@ -23,6 +23,9 @@ class KeyPool {
 public:
     static constexpr std::size_t kSize = std::size_t{1} << 24;
 
+    // Builds the table now, at registration, rather than in a timed step.
+    KeyPool() { Keys(); }
+
     // The next key, masked to [0, range) for a range that is a power of two.
     int Next(int range)
     {
@@ -127,7 +130,6 @@ struct StdHeapAlgorithms {
 
 // Heapsort-like: n keys in, then all n out. One step is 2n operations.
 struct FillDrain {
-    static constexpr std::string_view kName = "fill_drain";
     Pattern pattern;
     int n;
     KeyPool pool;
@@ -166,36 +168,12 @@ struct FillDrain {
     }
 };
 
-// The hold model of event simulation: remove the largest key m, insert
-// m - d, with d drawn like the starting keys. Keys fall by about 8 a step
-// (16n / 2 spread over n keys), so 2^28 steps stay clear of INT_MIN.
-struct Hold {
-    static constexpr std::string_view kName = "hold";
+// The steady workloads: n keys in, uniform below `range`, then one removal
+// and one insertion a step.
+struct Steady {
+    Steady(int n, int range) : n(n), range(range) {}
     int n;
-    KeyPool pool;
-
-    int Capacity() const { return n; }
-    long OperationsPerStep() const { return 2; }
-    template <class Queue>
-    void SetUp(Queue& queue)
-    {
-        for (int i = 0; i < n; ++i) {
-            queue.Push(pool.Next(16 * n));
-        }
-    }
-    template <class Queue>
-    long Step(Queue& queue)
-    {
-        const int m = queue.Pop();
-        queue.Push(m - pool.Next(16 * n));
-        return m;
-    }
-};
-
-// Top-k selection at a fixed size: insert a new key, then remove the largest.
-struct TopK {
-    static constexpr std::string_view kName = "top_k";
-    int n;
+    int range;
     KeyPool pool;
 
     int Capacity() const { return n + 1; }
@@ -204,9 +182,28 @@ struct TopK {
     void SetUp(Queue& queue)
     {
         for (int i = 0; i < n; ++i) {
-            queue.Push(pool.Next());
+            queue.Push(pool.Next(range));
         }
     }
+};
+
+// The hold model of event simulation: remove the largest key m, insert
+// m - d, with d drawn like the starting keys. Keys fall by about 8 a step
+// (16n / 2 spread over n keys), so 2^28 steps stay clear of INT_MIN.
+struct Hold : Steady {
+    explicit Hold(int n) : Steady(n, 16 * n) {}
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int m = queue.Pop();
+        queue.Push(m - pool.Next(range));
+        return m;
+    }
+};
+
+// Top-k selection at a fixed size: insert a new key, then remove the largest.
+struct TopK : Steady {
+    explicit TopK(int n) : Steady(n, 1 << 30) {}
     template <class Queue>
     long Step(Queue& queue)
     {
@@ -215,15 +212,25 @@ struct TopK {
     }
 };
 
+// Remove the largest, insert a uniformly random key. It degenerates: once the
+// large keys have gone, most new keys are larger than all that is left, climb
+// to the root and leave at the next step.
+struct UniformSteady : Steady {
+    explicit UniformSteady(int n) : Steady(n, 1 << 30) {}
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int top = queue.Pop();
+        queue.Push(pool.Next());
+        return top;
+    }
+};
+
 // Remove the largest, insert a key smaller than every other: each removal
 // sinks the last key to the bottom, and no insertion climbs.
-struct SteadyDescending {
-    static constexpr std::string_view kName = "steady_descending";
-    int n;
+struct SteadyDescending : Steady {
+    explicit SteadyDescending(int n) : Steady(n, 0) {}
     int next = 0;
-
-    int Capacity() const { return n; }
-    long OperationsPerStep() const { return 2; }
     template <class Queue>
     void SetUp(Queue& queue)
     {
@@ -240,47 +247,21 @@ struct SteadyDescending {
     }
 };
 
-// Remove the largest, insert a uniformly random key. It degenerates: once the
-// large keys have gone, most new keys are larger than all that is left, climb
-// to the root and leave at the next step.
-struct UniformSteady {
-    static constexpr std::string_view kName = "uniform_steady";
-    int n;
-    KeyPool pool;
-
-    int Capacity() const { return n; }
-    long OperationsPerStep() const { return 2; }
-    template <class Queue>
-    void SetUp(Queue& queue)
-    {
-        for (int i = 0; i < n; ++i) {
-            queue.Push(pool.Next());
-        }
-    }
-    template <class Queue>
-    long Step(Queue& queue)
-    {
-        const int top = queue.Pop();
-        queue.Push(pool.Next());
-        return top;
-    }
-};
-
 // Every case of the suite: f(kind, keys, n, workload).
 template <class F>
 void ForEachCase(F f)
 {
     for (Pattern pattern : kPatterns) {
         for (int n : {1 << 10, 1 << 16, 1 << 20}) {
-            f(FillDrain::kName, Name(pattern), n, FillDrain{pattern, n, {}});
+            f("fill_drain", Name(pattern), n, FillDrain{pattern, n, {}});
         }
     }
     for (int n : {1 << 10, 1 << 16, 1 << 20}) {
-        f(Hold::kName, "random", n, Hold{n, {}});
+        f("hold", "random", n, Hold(n));
     }
     for (int n : {1 << 10, 1 << 16}) {
-        f(TopK::kName, "random", n, TopK{n, {}});
-        f("steady", "descending", n, SteadyDescending{n});
-        f("steady", "uniform", n, UniformSteady{n, {}});
+        f("top_k", "random", n, TopK(n));
+        f("steady", "descending", n, SteadyDescending(n));
+        f("steady", "uniform", n, UniformSteady(n));
     }
 }
