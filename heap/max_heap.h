@@ -37,10 +37,10 @@ class MaxHeap final : public MaxPQ<Type> {
 public:
     // new[] without () default-initialises: a large heap commits no memory it
     // has not used. A negative capacity throws std::bad_array_new_length.
-    explicit MaxHeap(int capacity)
-        : slots(new Element<Type>[SlotCount(capacity)]),
+    explicit MaxHeap(int max_count)
+        : slots(new Element<Type>[SlotCount(max_count)]),
           count(0),
-          capacity(capacity)
+          capacity(max_count)
     {
     }
 
@@ -78,7 +78,7 @@ public:
             return nullptr;
         }
         x = slots[1];
-        const Element<Type> last = slots[count];
+        const Element<Type> last = slots[static_cast<std::size_t>(count)];
         --count;
         slots[Sink(last.key)] = last;
         return &x;
@@ -87,7 +87,8 @@ public:
     void display() const
     {
         std::cout << " [";
-        for (int i = 1; i <= count; ++i) {
+        const auto n = static_cast<std::size_t>(count);
+        for (std::size_t i = 1; i <= n; ++i) {
             std::cout << slots[i].key << ',';
         }
         std::cout << " ] \n";
@@ -183,14 +184,14 @@ private:
 #endif
     }
 
-    static std::size_t SlotCount(int capacity)
+    static std::size_t SlotCount(int max_count)
     {
         // The same error new[] gives for a length it cannot take, in every build.
-        if (capacity < 0) {
+        if (max_count < 0) {
             throw std::bad_array_new_length();
         }
-        // Counted in size_t: capacity + 1 would overflow int at INT_MAX.
-        return static_cast<std::size_t>(capacity) + 1;
+        // Counted in size_t: max_count + 1 would overflow int at INT_MAX.
+        return static_cast<std::size_t>(max_count) + 1;
     }
 
     std::unique_ptr<Element<Type>[]> slots;

@@ -1,5 +1,6 @@
-// Uses the installed header as a heap user would, at whatever standard this
-// is built with, and checks what it sees. Built with NDEBUG: no assert helps.
+// Uses the installed header as a heap user would, at whatever standard and
+// with whatever warnings this is built with, and checks what it sees. Built
+// with NDEBUG: no assert helps.
 #include <heap/max_heap.h>
 
 #include <climits>
@@ -31,6 +32,39 @@ bool ThrowsBadLength(int capacity)
     return false;
 }
 
+// Every member a user can call, for one key type: three keys given in
+// ascending order go into a heap of two, through the interface and directly.
+template <class Key>
+void UseEveryMember(const Key& low, const Key& middle, const Key& high, std::ostringstream& written)
+{
+    MaxHeap<Key> heap(2);
+    MaxPQ<Key>& queue = heap;
+    Check(heap.empty() && !heap.full() && heap.size() == 0 && heap.top() == nullptr, "a new heap is empty");
+    queue.Insert(Element<Key>{middle});
+    heap.Insert(Element<Key>{high});
+    Check(heap.full() && heap.size() == 2, "two keys fill a heap of two");
+    const Element<Key>* top = heap.top();
+    Check(top != nullptr && !(top->key < high) && !(high < top->key), "the larger key is on top");
+
+    written.str("");
+    heap.Insert(Element<Key>{low});
+    Check(written.str() == "Heap Full", "a third key is refused");
+
+    std::ostringstream expected;
+    expected << " [" << high << ',' << middle << ", ] \n";
+    written.str("");
+    heap.display();
+    Check(written.str() == expected.str(), "display writes the keys in slot order");
+
+    Element<Key> out{low};
+    Check(queue.DeleteMax(out) == &out && !(out.key < high) && !(high < out.key), "the largest leaves first");
+    Check(heap.DeleteMax(out) == &out && !(out.key < middle) && !(middle < out.key), "then the next");
+    written.str("");
+    Check(heap.DeleteMax(out) == nullptr && !(out.key < middle) && !(middle < out.key),
+          "an empty heap returns null and leaves out alone");
+    Check(written.str() == "Heap Empty\n" && heap.empty(), "and says so");
+}
+
 }  // namespace
 
 int main()
@@ -41,8 +75,14 @@ int main()
     std::ostringstream written;
     std::streambuf* saved = std::cout.rdbuf(written.rdbuf());
 
+    UseEveryMember<int>(-3, 0, INT_MAX, written);
+    UseEveryMember<long long>(LLONG_MIN, 1, 1LL << 40, written);
+    UseEveryMember<double>(-0.5, 0.25, 2.5, written);
+    UseEveryMember<unsigned char>('a', 'b', 'c', written);
+    UseEveryMember<std::string>("apple", "banana", "cherry", written);
+
+    written.str("");
     MaxHeap<int> heap(20);
-    Check(heap.empty() && !heap.full() && heap.top() == nullptr, "a new heap is empty");
     const int keys[] = {5, 3, 11, 3, 15, 2, 8, 22, 20, 9};
     for (int key : keys) {
         heap.Insert(Element<int>{key});
@@ -61,16 +101,6 @@ int main()
                            "15  [11,9,8,3,3,2,5, ] \n11  [9,5,8,3,3,2, ] \n9  [8,5,2,3,3, ] \n"
                            "8  [5,3,2,3, ] \n5  [3,3,2, ] \n3  [3,2, ] \n",
           "the demonstration's arrays");
-
-    written.str("");
-    MaxHeap<int> one(1);
-    one.Insert(Element<int>{7});
-    Check(one.full() && one.size() == 1, "a heap of one is full");
-    one.Insert(Element<int>{8});
-    out.key = -1;
-    Check(one.DeleteMax(out) == &out && out.key == 7, "the first key stays, the second is refused");
-    Check(one.DeleteMax(out) == nullptr && out.key == 7, "an empty heap returns null and leaves out alone");
-    Check(written.str() == "Heap FullHeap Empty\n", "the two messages");
 
     std::cout.rdbuf(saved);
     if (failures == 0) {
