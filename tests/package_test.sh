@@ -1,18 +1,31 @@
 #!/bin/sh
 # Installs the project from its build tree, then builds and runs a user's
-# project against the installed package, at every standard it lists.
-# usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR
+# project against the installed package: a program at every standard it
+# lists, and the README's example program, whose output must be the one the
+# README shows.
+# usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README
 set -u
-build=$1 cxx=$2 consumer=$3
+build=$1 cxx=$2 consumer=$3 readme=$4
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+
+# The first block of the given language in the README's "Using the heap".
+block() {
+  awk '/^## Using the heap$/ { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
+    awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside'
+}
+block cpp >"$work/readme_example.cpp"
+block text >"$work/readme_example.expected"
+[ -s "$work/readme_example.cpp" ] && [ -s "$work/readme_example.expected" ] ||
+  fail "no cpp block and text block under 'Using the heap' in $readme"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 
 configure() {
   cmake -S "$consumer" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" >"$work/$1.log" 2>&1
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" -DREADME_EXAMPLE="$work/readme_example.cpp" \
+    >"$work/$1.log" 2>&1
 }
 
 # Same major version only: 1.0 is found, 2.0 is refused.
@@ -27,3 +40,8 @@ for program in "$work"/build/consumer_cxx*; do
   ran=$((ran + 1))
 done
 [ "$ran" -gt 0 ] || fail "no consumer program was built"
+
+"$work/build/readme_example" >"$work/readme_example.out" || fail "the README's example exited with $?"
+cmp "$work/readme_example.expected" "$work/readme_example.out" ||
+  fail "the README's example wrote: $(cat "$work/readme_example.out")"
+echo "ok: $ran standards, and the README's example"
