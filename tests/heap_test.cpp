@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <compare>
 #include <iostream>
@@ -190,6 +191,91 @@ INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
                 8, "22a 20a 15a 11a 9a 8a 5a 3a ", " [3b,2a, ] \n", "3b"}),
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A key too large to copy into registers, which counts its copies: the heap
+// must refer to the keys it reads ahead in place.
+struct Counted {
+    static int constructions;
+    static int assignments;
+
+    Counted() = default;
+    Counted(const Counted& other) : value(other.value), serial(other.serial) { ++constructions; }
+    Counted& operator=(const Counted& other)
+    {
+        value = other.value;
+        serial = other.serial;
+        ++assignments;
+        return *this;
+    }
+    ~Counted() = default;
+
+    int value = 0;
+    int serial = 0;
+    friend bool operator<(const Counted& a, const Counted& b) { return a.value < b.value; }
+    friend std::ostream& operator<<(std::ostream& out, const Counted& c) { return out << c.serial; }
+};
+int Counted::constructions = 0;
+int Counted::assignments = 0;
+static_assert(!std::is_trivially_copyable_v<Counted>);
+
+// The serial numbers display() shows, in slot order: slot s is element s - 1.
+std::vector<int> Serials(const std::string& shown)
+{
+    std::vector<int> serials;
+    std::istringstream in(shown.substr(2));             // after " ["
+    for (int serial = 0; in >> serial; in.ignore(1)) {  // and its comma
+        serials.push_back(serial);
+    }
+    return serials;
+}
+
+// The slot of the key with this serial number; 0 if it is not in the heap.
+std::size_t SlotOf(const std::vector<int>& serials, int serial)
+{
+    const auto at = std::find(serials.begin(), serials.end(), serial);
+    return at == serials.end() ? 0 : static_cast<std::size_t>(at - serials.begin()) + 1;
+}
+
+std::size_t Depth(std::size_t slot)
+{
+    std::size_t depth = 0;
+    for (; slot > 1; slot /= 2) {
+        ++depth;
+    }
+    return depth;
+}
+
+// One copy a level, and no copy of a key read ahead: an insertion assigns
+// once per level climbed and once to put the key to rest; a removal copies
+// the largest out, copies the last key aside, assigns once per level the hole
+// moves down and once to put the last key to rest.
+TEST_F(HeapTest, OperationsCopyOnceALevel)
+{
+    constexpr int kKeys = 64;
+    MaxHeap<Counted> heap(kKeys);
+    for (int serial = 1; serial <= kKeys; ++serial) {
+        Element<Counted> key{};
+        key.key.value = (serial * 37) % 11;  // many equal keys
+        key.key.serial = serial;
+        Counted::constructions = Counted::assignments = 0;
+        heap.Insert(key);
+        const std::size_t rest = SlotOf(Serials(Shown(heap)), serial);
+        ASSERT_NE(rest, 0U);
+        EXPECT_EQ(Counted::constructions, 0) << "insertion " << serial;
+        EXPECT_EQ(Counted::assignments, Depth(static_cast<std::size_t>(serial)) - Depth(rest) + 1)
+            << "insertion " << serial;
+    }
+    Element<Counted> out{};
+    for (int removal = 1; removal <= kKeys; ++removal) {
+        const int last = Serials(Shown(heap)).back();
+        Counted::constructions = Counted::assignments = 0;
+        ASSERT_EQ(heap.DeleteMax(out), &out);
+        const std::size_t rest = heap.empty() ? 1 : SlotOf(Serials(Shown(heap)), last);
+        ASSERT_NE(rest, 0U);
+        EXPECT_EQ(Counted::constructions, 1) << "removal " << removal;
+        EXPECT_EQ(Counted::assignments, Depth(rest) + 2) << "removal " << removal;
+    }
+}
 
 // Keys are compared with < alone, and written only by display().
 struct OnlyLess {
