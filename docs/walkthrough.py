@@ -16,20 +16,28 @@ what the programs now show, or if an SVG was not rendered from its source.
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 from dataclasses import dataclass, field
 
 INITIAL = "초기 Heap, "
 REMOVED = re.compile(r"(-?\d+) 제거 후 ?")
 DISPLAY = re.compile(r" \[((?:-?\d+,)*) \] ")
 
-MOVED = "#ffe08a"  # a key that moved one level along the path
-TRAVELLER = "#ff9f6b"  # the key that climbed or sank
-PATH = "#d9480f"
-MUTED = "#777777"
+# Colours that stay apart for colour-blind readers too (Okabe and Ito's
+# palette): orange and yellow differ in lightness, and neither is ever
+# confused with the blue of the path. Shape tells them apart as well: the
+# key that travelled has a thick ring, one that stayed put a double ring.
+TRAVELLER = "#e69f00"  # orange: the key that climbed or sank
+MOVED = "#f7ec9c"  # light yellow: a key it moved past, one level, into the hole it left
+STAYED = "#bfe3f7"  # light blue: a key placed where it started, neither climbing nor sinking
+PATH = "#0072b2"  # blue: the path the key took
+VACATED = "#dddddd"  # grey: the slot the last key left, now past the end of the heap
+TEXT = "#333333"  # slot numbers and labels: at least 5:1 on every fill above
+EDGE = "#999999"
 FONT = "Helvetica"
-
 
 def read_display(line):
     """The keys of one display() line, in slot order."""
@@ -92,6 +100,11 @@ class Move:
     end: int  # the slot it stopped in
     path: list = field(default_factory=list)  # the slots it passed, in order
 
+    @property
+    def stayed(self):
+        """Neither climbed nor sank: put in place at its first slot."""
+        return len(self.path) == 1
+
 
 def climb(before, after, key):
     """How the key inserted into `before` climbed to give `after`.
@@ -135,25 +148,43 @@ def sink(before, after):
 # --- Pictures ------------------------------------------------------------------
 
 
-def node_label(key, slot, size):
-    return f'<<font point-size="{size}">{key}</font><br/><font point-size="{size - 5}" color="{MUTED}">{slot}</font>>'
+KEY_SIZE = {False: 14, True: 12}  # point sizes: a stage's tree, the strip's
+SLOT_SIZE = {False: 10, True: 9}  # no smaller than 9 pt at 100 %
+NODE_WIDTH = {False: 0.62, True: 0.5}  # inches
+CELL_WIDTH = {False: 30, True: 24}  # points
+
+
+def node_label(key, slot, small):
+    return (f'<<font point-size="{KEY_SIZE[small]}">{key}</font><br/>'
+            f'<font point-size="{SLOT_SIZE[small]}" color="{TEXT}">{slot}</font>>')
+
+
+def node_style(slot, move, moved):
+    """How a node looks: the key that travelled, one it moved past, one that stayed."""
+    if move and slot == move.end:
+        if move.stayed:
+            return f', fillcolor="{STAYED}", peripheries=2'
+        return f', fillcolor="{TRAVELLER}", penwidth=3'
+    if slot in moved:
+        return f', fillcolor="{MOVED}"'
+    return ""
+
+
+def cell_colour(slot, move, moved):
+    if move and slot == move.end:
+        return STAYED if move.stayed else TRAVELLER
+    return MOVED if slot in moved else "white"
 
 
 def tree_lines(keys, move, moved, small):
     """The nodes and edges of the tree, each child on its own side."""
-    size = 11 if small else 14
     lines = [
-        f'node [shape=circle, fixedsize=true, width={0.42 if small else 0.62}, style=filled, '
+        f'node [shape=circle, fixedsize=true, width={NODE_WIDTH[small]}, style=filled, '
         f'fillcolor=white, color="#555555", fontname="{FONT}"]',
-        'edge [arrowhead=none, color="#999999"]',
+        f'edge [arrowhead=none, color="{EDGE}"]',
     ]
     for slot, key in enumerate(keys, start=1):
-        fill = ""
-        if move and slot == move.end:
-            fill = f', fillcolor="{TRAVELLER}"'
-        elif slot in moved:
-            fill = f', fillcolor="{MOVED}"'
-        lines.append(f"s{slot} [label={node_label(key, slot, size)}{fill}]")
+        lines.append(f"s{slot} [label={node_label(key, slot, small)}{node_style(slot, move, moved)}]")
     on_path = set(zip(move.path, move.path[1:])) | set(zip(move.path[1:], move.path)) if move else set()
     for slot in range(1, len(keys) // 2 + 1):
         # An invisible node between the two children centres the parent above
@@ -170,23 +201,23 @@ def tree_lines(keys, move, moved, small):
     return lines
 
 
-def array_table(keys, move, moved, vacated):
+def array_table(keys, move, moved, vacated, small):
     """The array beneath the tree, slot 0 included, with the same slot numbers."""
-    slots = ['<td width="30"><font color="#999999">0</font></td>']
-    cells = ['<td bgcolor="#eeeeee"> </td>']
+    width = CELL_WIDTH[small]
+    size = SLOT_SIZE[small]
+    slots = [f'<td width="{width}"><font point-size="{size}" color="{TEXT}">0</font></td>']
+    cells = ['<td bgcolor="#f4f4f4"> </td>']
     for slot, key in enumerate(keys, start=1):
-        colour = TRAVELLER if move and slot == move.end else MOVED if slot in moved else "white"
-        slots.append(f'<td width="30"><font color="{MUTED}">{slot}</font></td>')
-        cells.append(f'<td width="30" bgcolor="{colour}">{key}</td>')
+        slots.append(f'<td width="{width}"><font point-size="{size}" color="{TEXT}">{slot}</font></td>')
+        cells.append(f'<td width="{width}" bgcolor="{cell_colour(slot, move, moved)}">{key}</td>')
     if vacated:
-        slots.append(f'<td width="30"><font color="#999999">{vacated}</font></td>')
-        cells.append('<td bgcolor="#eeeeee"> </td>')
-    table = (
-        '<<table border="0" cellborder="1" cellspacing="0" cellpadding="5">'
-        f'<tr><td border="0"><font color="{MUTED}">slot</font></td>{"".join(slots)}</tr>'
-        f'<tr><td border="0"><font color="{MUTED}">key</font></td>{"".join(cells)}</tr></table>>'
+        slots.append(f'<td width="{width}"><font point-size="{size}" color="{TEXT}">{vacated}</font></td>')
+        cells.append(f'<td bgcolor="{VACATED}" style="dashed"> </td>')
+    return (
+        f'<<table border="0" cellborder="1" cellspacing="0" cellpadding="{3 if small else 5}">'
+        f'<tr><td border="0"><font point-size="{size}" color="{TEXT}">slot</font></td>{"".join(slots)}</tr>'
+        f'<tr><td border="0"><font point-size="{size}" color="{TEXT}">key</font></td>{"".join(cells)}</tr></table>>'
     )
-    return table
 
 
 def moved_slots(move):
@@ -194,28 +225,87 @@ def moved_slots(move):
     return set(move.path) - {move.end} if move else set()
 
 
-def dot_source(name, title, keys, move, small=False, vacated=None):
+def removed_node(key):
+    """The key that left, beside the root, in a dashed ring."""
+    return [
+        f'removed [label=<<font point-size="{KEY_SIZE[False]}">{key}</font><br/>'
+        f'<font point-size="{SLOT_SIZE[False]}" color="{TEXT}">left</font>>, style="dashed,filled", fillcolor=white]',
+        "{ rank=same; removed -> s1 [style=invis, minlen=3] }",
+    ]
+
+
+def dot_source(name, title, keys, move, small=False, vacated=None, removed=None):
     moved = moved_slots(move)
     graph = [
-        f'graph [fontname="{FONT}", fontsize={12 if small else 16}, labelloc=t, '
+        f'graph [fontname="{FONT}", fontsize={13 if small else 16}, labelloc=t, '
         f'nodesep={0.12 if small else 0.3}, ranksep={0.22 if small else 0.35}, ordering=out, '
         f"label=<{title}>]",
     ]
     tree = tree_lines(keys, move, moved, small)
-    if small:
-        body = graph + tree
-    else:
-        # The array is the label of a borderless cluster around the tree, so
-        # that it sits centred beneath it and inside the picture's bounds.
-        body = graph + [
-            "subgraph cluster_tree {",
-            f"  graph [peripheries=0, labelloc=b, fontsize=13, label={array_table(keys, move, moved, vacated)}]",
-            *(f"  {line}" for line in tree),
-            "}",
-        ]
+    if removed is not None:
+        tree += removed_node(removed)
+    # The array is the label of a borderless cluster around the tree, so
+    # that it sits centred beneath it and inside the picture's bounds.
+    body = graph + [
+        "subgraph cluster_tree {",
+        f"  graph [peripheries=0, labelloc=b, fontsize={11 if small else 13}, "
+        f"label={array_table(keys, move, moved, vacated, small)}]",
+        *(f"  {line}" for line in tree),
+        "}",
+    ]
+    return with_digest(name, body)
+
+
+def with_digest(name, body):
+    """The source of a graph, carrying a hash of itself that dot copies into the SVG."""
     text = "".join(f"  {line}\n" for line in body)
     digest = hashlib.sha256(text.encode()).hexdigest()[:16]
     return f'digraph {name} {{\n  comment="dot source {digest}"\n{text}}}\n', digest
+
+
+LEGEND = [
+    ("travelled", f'fillcolor="{TRAVELLER}", penwidth=3',
+     "orange, thick ring: the key that climbed (insertion) or sank (removal)"),
+    ("moved", f'fillcolor="{MOVED}"', "light yellow: a key it passed, which moved one level into the slot it had left"),
+    ("stayed", f'fillcolor="{STAYED}", peripheries=2',
+     "light blue, double ring: a key that was put in place but neither climbed nor sank"),
+    ("left", 'style="dashed,filled", fillcolor=white', "dashed ring, beside the root: the key that left"),
+]
+
+
+def legend_text(text):
+    """A legend's words, left-aligned in a column of one width."""
+    return f'<<table border="0" cellpadding="0"><tr><td align="left" width="620">{text}</td></tr></table>>'
+
+
+def legend_source():
+    """One picture that names every colour and mark the others use: a swatch
+    and its words a row, the swatches in one column and the words in the next."""
+    body = [
+        f'graph [fontname="{FONT}", rankdir=LR, nodesep=0.12, ranksep=0.25]',
+        f'node [fontname="{FONT}", fontsize=12]',
+    ]
+    swatches = [
+        f'{name} [shape=circle, fixedsize=true, width=0.4, style=filled, color="#555555", label="", {style}]'
+        for name, style, _ in LEGEND
+    ]
+    swatches += [
+        'path [shape=plaintext, label=<<table border="0" cellpadding="0" cellspacing="0">'
+        f'<tr><td bgcolor="{PATH}" width="36" height="4"></td></tr></table>>]',
+        'cells [shape=plaintext, label=<<table border="0" cellborder="1" cellspacing="0" cellpadding="5">'
+        f'<tr><td bgcolor="#f4f4f4" width="14"> </td><td border="0" width="2"> </td>'
+        f'<td bgcolor="{VACATED}" style="dashed" width="14"> </td></tr></table>>]',
+    ]
+    texts = [text for _, _, text in LEGEND] + [
+        "blue edge: the path it took",
+        "in the array: slot 0, never used (left); grey and dashed, the slot the last key left, now past the end",
+    ]
+    names = [line.split(" ", 1)[0] for line in swatches]
+    # Listed bottom up: a left-to-right graph stacks its column that way.
+    body.append("{ rank=same; " + " ".join(reversed(swatches)) + " }")
+    body += [f"{name}_text [shape=plaintext, label={legend_text(text)}]" for name, text in zip(names, texts)]
+    body += [f"{name} -> {name}_text [style=invis]" for name in names]
+    return with_digest("legend", body)
 
 
 # --- Words ---------------------------------------------------------------------
@@ -270,12 +360,20 @@ def stop_reason(move, before, n):
     left, right = 2 * move.end, 2 * move.end + 1
     if left > n:
         return "that slot has no child"
-    child = right if right <= n and before[left - 1] < before[right - 1] else left
-    which = f"its larger child, slot {child}," if right <= n else f"its only child, slot {child},"
+    if right > n:
+        which = f"its only child, slot {left}, holds"
+        child = left
+    elif before[left - 1] == before[right - 1]:
+        # Equal children: the rule compares the key with the left one.
+        which = f"its two children, slots {left} and {right}, both hold"
+        child = left
+    else:
+        child = right if before[left - 1] < before[right - 1] else left
+        which = f"its larger child, slot {child}, holds"
     key = before[child - 1]
     if key == move.key:
-        return f"{which} holds an equal `{key}`, and a key sinks only below a strictly larger child"
-    return f"{which} holds `{key}`, which is smaller"
+        return f"{which} an equal `{key}`, and a key sinks only below a strictly larger child"
+    return f"{which} `{key}`, which is smaller"
 
 
 def equal_keys_note(keys):
@@ -304,6 +402,10 @@ def build(transcript, insertions):
         files[f"walkthrough/{name}.dot"] = text
         digests[f"walkthrough/{name}.svg"] = digest
 
+    text, digest = legend_source()
+    files["walkthrough/legend.dot"] = text
+    digests["walkthrough/legend.svg"] = digest
+
     stages = read_transcript(transcript)
     steps = read_insertions(insertions)
     if len(stages) != 9:
@@ -317,12 +419,13 @@ def build(transcript, insertions):
         "Generated by `docs/walkthrough.py` from the programs' own output; do not edit.",
         "",
         "Each picture is the heap as a tree, in slot order: a node shows its key and,",
-        "beneath it in grey, its slot. The children of slot *i* are slots 2*i* and",
-        "2*i*+1, and its parent is slot *i*/2. The array beneath each tree holds the",
-        "same keys under the same slot numbers; slot 0 is never used.",
+        "beneath it in smaller type, its slot. The children of slot *i* are slots 2*i*",
+        "and 2*i*+1, and its parent is slot *i*/2. The array beneath each tree holds the",
+        "same keys under the same slot numbers; slot 0 is never used. Each picture",
+        "marks what the step did; colour and shape both tell, so the marks read the",
+        "same without colour:",
         "",
-        "Colours: the key that climbed or sank is orange, the keys it moved past",
-        "(one level each, into the hole it left) are yellow, and its path is drawn in red.",
+        "![Legend](walkthrough/legend.svg)",
         "",
         "## The ten insertions",
         "",
@@ -362,7 +465,7 @@ def build(transcript, insertions):
         else:
             move = sink(before, stage.keys)
             title = f"Removal {number}: {stage.removed} leaves"
-            picture(name, title, stage.keys, move, vacated=len(before))
+            picture(name, title, stage.keys, move, vacated=len(before), removed=stage.removed)
             text = removal_caption(stage, before, move)
         page += [f"### {title}", "", f"![{title}](walkthrough/{name}.svg)", "", text, ""]
         before = stage.keys
@@ -380,6 +483,11 @@ def main(argv):
     if len(args) != 3:
         sys.exit(__doc__)
     maxheap_walk, insertion_steps, docs = args
+    dot = shutil.which("dot")
+    if not check and dot is None:
+        print("walkthrough: Graphviz's dot is not installed (apt-get install graphviz); nothing was changed",
+              file=sys.stderr)
+        return 1
     files, digests = build(run(maxheap_walk), run(insertion_steps).decode("ascii"))
 
     if check:
@@ -398,16 +506,26 @@ def main(argv):
         print(f"walkthrough up to date: {len(files)} sources, {len(digests)} pictures")
         return 0
 
-    os.makedirs(os.path.join(docs, "walkthrough"), exist_ok=True)
-    for name in os.listdir(os.path.join(docs, "walkthrough")):
-        if name.endswith((".dot", ".svg")):
-            os.remove(os.path.join(docs, "walkthrough", name))
-    for name, text in files.items():
-        with open(os.path.join(docs, name), "w", encoding="utf-8") as f:
-            f.write(text)
-    for name in digests:
-        source = os.path.join(docs, name[:-4] + ".dot")
-        subprocess.run(["dot", "-Tsvg", source, "-o", os.path.join(docs, name)], check=True)
+    # Every picture is drawn in a scratch folder first, and the checked-in
+    # files are replaced only once all of them were: a failure changes nothing.
+    target = os.path.join(docs, "walkthrough")
+    os.makedirs(target, exist_ok=True)
+    with tempfile.TemporaryDirectory(dir=docs) as scratch:
+        os.makedirs(os.path.join(scratch, "walkthrough"))
+        for name, text in files.items():
+            with open(os.path.join(scratch, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        for name in digests:
+            source = os.path.join(scratch, name[:-4] + ".dot")
+            drawn = subprocess.run([dot, "-Tsvg", source, "-o", os.path.join(scratch, name)])
+            if drawn.returncode != 0:
+                print(f"walkthrough: dot failed on {name[:-4]}.dot; nothing was changed", file=sys.stderr)
+                return 1
+        for name in os.listdir(target):
+            if name.endswith((".dot", ".svg")) and f"walkthrough/{name}" not in {**files, **digests}:
+                os.remove(os.path.join(target, name))
+        for name in [*files, *digests]:
+            os.replace(os.path.join(scratch, name), os.path.join(docs, name))
     print(f"wrote {len(files)} files and {len(digests)} pictures in {docs}")
     return 0
 

@@ -1,10 +1,25 @@
-"""The walkthrough's reader of maxheap_walk's transcript, on the lines that matter."""
-import os
-import sys
-import unittest
+"""The walkthrough's reader of maxheap_walk's transcript, on the lines that
+matter, and its drawing, which must leave the checked-in pictures alone
+when it cannot draw them all.
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "docs"))
+usage: walkthrough_test.py [MAXHEAP_WALK INSERTION_STEPS]
+The drawing's cases need the two built programs and are skipped without them.
+"""
+import filecmp
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+from unittest import mock
+
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "docs")
+sys.path.insert(0, DOCS)
+import walkthrough  # noqa: E402
 from walkthrough import Stage, read_transcript  # noqa: E402
+
+PROGRAMS = sys.argv[1:3]
+del sys.argv[1:3]
 
 # "초기 Heap, ", " 제거 후 \n" and " 제거 후\n" as EUC-KR bytes.
 INITIAL = b"\xc3\xca\xb1\xe2 Heap, "
@@ -40,6 +55,48 @@ class ReadTranscriptTest(unittest.TestCase):
             with self.subTest(name):
                 with self.assertRaises(ValueError):
                     read_transcript(data)
+
+
+@unittest.skipUnless(PROGRAMS, "needs the built maxheap_walk and insertion_steps")
+class DrawingTest(unittest.TestCase):
+    """Redrawing without a working dot fails, says why, and changes nothing."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.work)
+        self.docs = os.path.join(self.work, "docs")
+        os.makedirs(self.docs)
+        shutil.copy(os.path.join(DOCS, "walkthrough.md"), self.docs)
+        shutil.copytree(os.path.join(DOCS, "walkthrough"), os.path.join(self.docs, "walkthrough"))
+        self.pristine = os.path.join(self.work, "pristine")
+        shutil.copytree(self.docs, self.pristine)
+
+    def redraw(self, dot):
+        with mock.patch("shutil.which", return_value=dot), mock.patch("sys.stderr") as stderr:
+            status = walkthrough.main([*PROGRAMS, self.docs])
+        return status, "".join(call.args[0] for call in stderr.write.call_args_list)
+
+    def assert_unchanged(self):
+        compared = filecmp.dircmp(self.pristine, self.docs)
+        self.assertEqual(compared.left_only + compared.right_only + compared.diff_files, [])
+        sub = compared.subdirs["walkthrough"]
+        self.assertEqual(sub.left_only + sub.right_only + sub.diff_files, [])
+
+    def test_without_dot(self):
+        status, said = self.redraw(None)
+        self.assertEqual(status, 1)
+        self.assertIn("dot is not installed", said)
+        self.assert_unchanged()
+
+    def test_with_a_dot_that_fails(self):
+        failing = os.path.join(self.work, "dot")
+        with open(failing, "w") as f:
+            f.write("#!/bin/sh\nexit 3\n")
+        os.chmod(failing, 0o755)
+        status, said = self.redraw(failing)
+        self.assertEqual(status, 1)
+        self.assertIn("dot failed", said)
+        self.assert_unchanged()
 
 
 if __name__ == "__main__":
