@@ -40,7 +40,9 @@ public:
     explicit MaxHeap(int max_count)
         : slots(new Element<Type>[SlotCount(max_count)]),
           count(0),
-          capacity(max_count)
+          capacity(max_count),
+          last_rest(0),
+          paths_repeat(false)
     {
     }
 
@@ -106,22 +108,56 @@ private:
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
 
+    // The slot where `key` comes to rest, the hole starting in slot 1.
+    //
+    // Both loops below do the same thing and leave every key in the same
+    // slot; they differ only in speed. Which one is faster depends on whether
+    // the processor's branch predictor can guess the path, and the slot where
+    // the last removal's key came to rest spells that path from the root. When
+    // two removals in a row took the same path, the next one likely will too,
+    // and the plain loop's branches are all guessed; otherwise the two-level
+    // loop, which chooses without branching, runs ahead of a wrong guess.
+    std::size_t Sink(const Type& key)
+    {
+        const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
+        paths_repeat = rest == last_rest;
+        last_rest = rest;
+        return rest;
+    }
+
+    // The plain algorithm: while the hole's larger child (the left one of two
+    // equal) is strictly larger than `key`, that child moves up into the hole,
+    // and the hole moves down to its slot. An equal child stops the key.
+    std::size_t SinkOneLevel(const Type& key)
+    {
+        const auto n = static_cast<std::size_t>(count);
+        std::size_t i = 1;
+        for (std::size_t j = 2; j <= n; j = 2 * i) {
+            if (j < n && slots[j].key < slots[j + 1].key) {
+                ++j;
+            }
+            if (!(key < slots[j].key)) {
+                break;
+            }
+            slots[i] = slots[j];
+            i = j;
+        }
+        return i;
+    }
+
     // Keys read ahead are copied into registers when they are small and
     // trivially copyable, like int, and referred to in place otherwise.
     using Ahead = typename std::conditional<std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16,
                                             const Type, const Type&>::type;
 
-    // The slot where `key` comes to rest. Slot 1 is a hole: while the hole's
-    // larger child (the left one of two equal) is larger than `key`, that
-    // child moves up into the hole, and the hole moves down to its slot.
-    std::size_t Sink(const Type& key)
+    // The same, two levels a step while the hole has all four grandchildren.
+    // Their keys are read with the children's, before either choice is known,
+    // so that a step waits on memory once rather than twice; and each choice
+    // is a select, not a branch, which keys in no order would mispredict.
+    std::size_t SinkTwoLevels(const Type& key)
     {
         const auto n = static_cast<std::size_t>(count);
         std::size_t i = 1;
-        // Two levels a step while the hole has all four grandchildren. Their
-        // keys are read with the children's, before either choice is known, so
-        // that a step waits on memory once rather than twice; and each choice
-        // is a select, not a branch, which keys in no order would mispredict.
         while (4 * i + 3 <= n) {
             // Whichever way this step goes, the next one reads keys among slots
             // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
@@ -197,4 +233,8 @@ private:
     std::unique_ptr<Element<Type>[]> slots;
     int count;
     int capacity;
+    // Where the last removal's key came to rest, and whether it was where the
+    // one before it came to rest: see Sink.
+    std::size_t last_rest;
+    bool paths_repeat;
 };
