@@ -83,6 +83,7 @@ struct OurHeap {
         heap.DeleteMax(out);
         return out.key;
     }
+    int Top() const { return heap.top()->key; }
     MaxHeap<int> heap;
     Element<int> out{};
 };
@@ -103,6 +104,7 @@ struct StdQueue {
         queue.pop();
         return top;
     }
+    int Top() const { return queue.top(); }
     std::priority_queue<int> queue;
 };
 
@@ -123,6 +125,7 @@ struct StdHeapAlgorithms {
         v.pop_back();
         return top;
     }
+    int Top() const { return v.front(); }
     std::vector<int> v;
 };
 
@@ -168,6 +171,42 @@ struct FillDrain {
     }
 };
 
+// Top-k selection as it is written: the k smallest of a stream of 16k fresh
+// keys. The first k go in; each later key that is smaller than the largest
+// kept replaces it; then the k kept come out, largest first. One step is one
+// whole selection, and the time is reported per key of the stream.
+struct TopKSelect {
+    int k;
+    KeyPool pool;
+
+    static constexpr int kStream = 16;
+    int Capacity() const { return k; }
+    long OperationsPerStep() const { return long{kStream} * k; }
+    template <class Queue>
+    void SetUp(Queue& /*queue*/)
+    {
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        for (int i = 0; i < k; ++i) {
+            queue.Push(pool.Next());
+        }
+        for (int i = k; i < kStream * k; ++i) {
+            const int key = pool.Next();
+            if (key < queue.Top()) {
+                queue.Pop();
+                queue.Push(key);
+            }
+        }
+        long sum = 0;
+        for (int i = 0; i < k; ++i) {
+            sum += queue.Pop();
+        }
+        return sum;
+    }
+};
+
 // The steady workloads: n keys in, uniform below `range`, then one removal
 // and one insertion a step.
 struct Steady {
@@ -201,7 +240,9 @@ struct Hold : Steady {
     }
 };
 
-// Top-k selection at a fixed size: insert a new key, then remove the largest.
+// Top-k selection written as push then pop: insert a new key, then remove the
+// largest. It degenerates: most new keys are larger than all the heap holds,
+// so they climb to the root and leave at once, along the path the last one took.
 struct TopK : Steady {
     explicit TopK(int n) : Steady(n, 1 << 30) {}
     template <class Queue>
@@ -260,7 +301,8 @@ void ForEachCase(F f)
         f("hold", "random", n, Hold(n));
     }
     for (int n : {1 << 10, 1 << 16}) {
-        f("top_k", "random", n, TopK(n));
+        f("top_k", "random", n, TopKSelect{n, {}});
+        f("top_k_push_pop", "random", n, TopK(n));
         f("steady", "descending", n, SteadyDescending(n));
         f("steady", "uniform", n, UniformSteady(n));
     }
