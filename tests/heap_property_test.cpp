@@ -17,61 +17,9 @@
 
 #include "cout_capture.h"
 #include "heap/max_heap.h"
+#include "plain_heap.h"
 
 namespace {
-
-// The textbook loops, the way a learner first writes them.
-template <class Key>
-class PlainHeap {
-public:
-    void Insert(const Key& x)
-    {
-        slots_.push_back(x);
-        std::size_t i = slots_.size() - 1;
-        while (i > 1 && x > slots_[i / 2]) {
-            slots_[i] = slots_[i / 2];
-            i /= 2;
-        }
-        slots_[i] = x;
-    }
-
-    void DeleteMax()
-    {
-        const Key last = slots_.back();
-        slots_.pop_back();
-        const std::size_t n = slots_.size() - 1;
-        std::size_t i = 1;
-        std::size_t j = 2;
-        while (j <= n) {
-            if (j < n && slots_[j] < slots_[j + 1]) {
-                ++j;
-            }
-            if (last >= slots_[j]) {
-                break;
-            }
-            slots_[i] = slots_[j];
-            i = j;
-            j *= 2;
-        }
-        if (i <= n) {
-            slots_[i] = last;
-        }
-    }
-
-    std::string Display() const
-    {
-        std::ostringstream line;
-        line << " [";
-        for (std::size_t i = 1; i < slots_.size(); ++i) {
-            line << slots_[i] << ',';
-        }
-        line << " ] \n";
-        return line.str();
-    }
-
-private:
-    std::vector<Key> slots_ = std::vector<Key>(1);  // slot 0 unused
-};
 
 struct KeyRange {
     const char* name;
@@ -88,8 +36,6 @@ struct Tagged {
     Value value;
     int serial;
     friend bool operator<(const Tagged& a, const Tagged& b) { return a.value < b.value; }
-    friend bool operator>(const Tagged& a, const Tagged& b) { return b.value < a.value; }
-    friend bool operator>=(const Tagged& a, const Tagged& b) { return !(a.value < b.value); }
     friend std::ostream& operator<<(std::ostream& out, const Tagged& t)
     {
         return out << t.value << '#' << t.serial;
