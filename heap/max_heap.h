@@ -113,14 +113,15 @@ private:
     // Both loops below do the same thing and leave every key in the same
     // slot; they differ only in speed. Which one is faster depends on whether
     // the processor's branch predictor can guess the path, and the slot where
-    // the last removal's key came to rest spells that path from the root. When
-    // two removals in a row took the same path, the next one likely will too,
-    // and the plain loop's branches are all guessed; otherwise the two-level
-    // loop, which chooses without branching, runs ahead of a wrong guess.
+    // a removal's key came to rest spells its path from the root (slot s/2 is
+    // the one above s). When the last two removals came to rest below the same
+    // slot, their paths differ in one step at most, the next one likely follows
+    // them, and the plain loop's branches are guessed; otherwise the two-level
+    // loop, which chooses without branching, beats a predictor that guesses wrong.
     std::size_t Sink(const Type& key)
     {
         const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
-        paths_repeat = rest == last_rest;
+        paths_repeat = rest / 2 == last_rest / 2;
         last_rest = rest;
         return rest;
     }
