@@ -1,19 +1,33 @@
 #!/bin/sh
-# Builds the benchmarks optimised, runs every case 15 times with the
-# contenders interleaved, and writes docs/benchmark-results.{json,md},
-# docs/benchmarks.dat and the plot docs/benchmarks.svg.
+# Builds the benchmarks optimised and runs the whole suite three times (RUNS
+# to change it), every case 15 times a run with the contenders interleaved.
+# Writes docs/benchmark-results.{json,md}, docs/benchmarks.dat and the plot
+# docs/benchmarks.svg, all from these runs alone: nothing in docs/ changes
+# unless every run and the plot succeeded.
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=hold).
 set -eu
 cd "$(dirname "$0")/.."
+for tool in python3 gnuplot; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "run.sh: $tool is not installed (apt-get install python3 gnuplot-nox); nothing was run" >&2
+    exit 1
+  fi
+done
+runs=${RUNS:-3}
 cmake --workflow --preset bench
-build/bench/bench/heap_bench --benchmark_repetitions=15 --benchmark_min_time=0.05 \
-  --benchmark_enable_random_interleaving=true \
-  --benchmark_display_aggregates_only=true --benchmark_out=build/bench/results.json \
-  --benchmark_out_format=json "$@"
-hash=$(python3 bench/report.py build/bench/results.json docs)
-if command -v gnuplot >/dev/null; then
-  gnuplot -e "data='docs/benchmarks.dat'; out='docs/benchmarks.svg'; hash='$hash'" bench/plot.gp
-else
-  echo "gnuplot not found: docs/benchmarks.svg not redrawn (apt-get install gnuplot-nox)"
-fi
-python3 bench/report.py --check docs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run=1
+while [ "$run" -le "$runs" ]; do
+  echo "run $run of $runs"
+  build/bench/bench/heap_bench --benchmark_repetitions=15 --benchmark_min_time=0.05 \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_display_aggregates_only=true --benchmark_out="$work/run-$(printf %02d "$run").json" \
+    --benchmark_out_format=json "$@" >/dev/null
+  run=$((run + 1))
+done
+hash=$(python3 bench/report.py "$work" "$work"/run-*.json)
+gnuplot -e "data='$work/benchmarks.dat'; out='$work/benchmarks.svg'; hash='$hash'" bench/plot.gp
+python3 bench/report.py --check "$work"
+mv "$work/benchmark-results.json" "$work/benchmark-results.md" "$work/benchmarks.dat" "$work/benchmarks.svg" docs/
+echo "wrote docs/benchmark-results.md and docs/benchmarks.svg"
