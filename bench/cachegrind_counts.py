@@ -5,8 +5,9 @@ depend only on the binary and its input, not on what else the machine is
 doing, so they show where time goes when wall-clock timings are noisy. What
 they cannot show is how long the processor waits on one load before it can
 start the next: branch-free code trades mispredicted branches for such waits.
-Each case runs 2N and 6N operations; the difference is the cost of 4N
-operations alone, without the set-up.
+Each case runs one and three of its steps' worth of operations (2N for most,
+a stream of 16N keys for top_k); the difference is the cost of the two steps
+alone, without the set-up.
 
 usage: cachegrind_counts.py HEAP_PROFILE_BINARY OUTPUT.md
 """
@@ -22,6 +23,8 @@ from report import CASES, Label
 SHOWN = ["MaxHeap", "priority_queue"]
 SIZES = {"fill_drain": [1 << 10, 1 << 16, 1 << 20], "hold": [1 << 10, 1 << 16, 1 << 20]}
 OTHER_SIZES = [1 << 10, 1 << 16]
+# Operations in one step of a case, in units of N, where a step is not 2N.
+STEP = {"top_k": 16}
 
 COUNTERS = {
     "Ir": r"I\s+refs:\s+([\d,]+)",
@@ -46,9 +49,10 @@ def count(binary, kind, keys, n, contender, operations):
 
 def per_op(binary, case):
     kind, keys, n, contender = case
-    few = count(binary, kind, keys, n, contender, 2 * n)
-    many = count(binary, kind, keys, n, contender, 6 * n)
-    return case, {k: (many[k] - few[k]) / (4 * n) for k in COUNTERS}
+    step = STEP.get(kind, 2) * n
+    few = count(binary, kind, keys, n, contender, step)
+    many = count(binary, kind, keys, n, contender, 3 * step)
+    return case, {k: (many[k] - few[k]) / (2 * step) for k in COUNTERS}
 
 
 def main(binary, out_path):
@@ -60,7 +64,8 @@ def main(binary, out_path):
     lines = [
         "# Where the time goes: cachegrind counts per operation",
         "",
-        "Per insertion or removal: instructions (Ir), branches the simulated predictor",
+        "Per operation (an insertion or a removal; for top_k, a key of the stream):",
+        "instructions (Ir), branches the simulated predictor",
         "got wrong (Bcm), and simulated first-level and last-level data cache misses",
         "(D1m, LLm), for MaxHeap and `std::priority_queue`. These counts are exact and",
         "repeatable, unlike timings on a shared machine, but they cannot show how long",

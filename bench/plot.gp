@@ -13,7 +13,9 @@ set boxwidth 0.9
 set xtics rotate by 35 right scale 0
 set bmargin 12
 set lmargin 10
-set yrange [0:2]
+# Room above the tallest bar for the legend.
+stats data using 4 nooutput
+set yrange [0:(STATS_max > 1.6 ? 1.25 * STATS_max : 2)]
 set ytics 0.25
 set grid ytics
 set key inside top left vertical box opaque samplen 2 spacing 1.2
