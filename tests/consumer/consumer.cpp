@@ -32,13 +32,18 @@ bool ThrowsBadLength(int capacity)
     return false;
 }
 
-// Every member a user can call, for one key type: three keys given in
-// ascending order go into a heap of two, through the interface and directly.
+// Every member a user can call, for one key type: of three keys in ascending
+// order, the two larger go into a heap of two, through the interface and
+// directly, and the third is refused.
 template <class Key>
-void UseEveryMember(const Key& low, const Key& middle, const Key& high, std::ostringstream& written)
+void UseEveryMember(const Key (&ascending)[3], std::ostringstream& written)
 {
+    const Key& low = ascending[0];
+    const Key& middle = ascending[1];
+    const Key& high = ascending[2];
     MaxHeap<Key> heap(2);
     MaxPQ<Key>& queue = heap;
+    // NOLINTNEXTLINE(readability-container-size-empty): size() is under test too
     Check(heap.empty() && !heap.full() && heap.size() == 0 && heap.top() == nullptr, "a new heap is empty");
     queue.Insert(Element<Key>{middle});
     heap.Insert(Element<Key>{high});
@@ -75,11 +80,11 @@ int main()
     std::ostringstream written;
     std::streambuf* saved = std::cout.rdbuf(written.rdbuf());
 
-    UseEveryMember<int>(-3, 0, INT_MAX, written);
-    UseEveryMember<long long>(LLONG_MIN, 1, 1LL << 40, written);
-    UseEveryMember<double>(-0.5, 0.25, 2.5, written);
-    UseEveryMember<unsigned char>('a', 'b', 'c', written);
-    UseEveryMember<std::string>("apple", "banana", "cherry", written);
+    UseEveryMember<int>({-3, 0, INT_MAX}, written);
+    UseEveryMember<long long>({LLONG_MIN, 1, 1LL << 40}, written);
+    UseEveryMember<double>({-0.5, 0.25, 2.5}, written);
+    UseEveryMember<unsigned char>({'a', 'b', 'c'}, written);
+    UseEveryMember<std::string>({"apple", "banana", "cherry"}, written);
 
     written.str("");
     MaxHeap<int> heap(20);
