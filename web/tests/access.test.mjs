@@ -1,0 +1,107 @@
+// The page for everyone: axe-core finds nothing serious, it fits 375 px,
+// it speaks Korean and English, it needs no network and no server, and it
+// keeps the walkthrough's colours.
+import assert from "node:assert/strict";
+import { readFileSync, statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { after, test } from "node:test";
+import { PAGE, SOURCE, button, close, open } from "./helpers.mjs";
+
+after(close);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+async function violations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+// A removal's middle step, where every mark is on the picture.
+async function middleOfARemoval(page) {
+  for (let i = 0; i < 11; i++) await page.keyboard.press("Shift+ArrowRight");
+  for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
+}
+
+test("one self-contained file of at most 512 KiB, which asks the network for nothing", async () => {
+  assert.ok(statSync(PAGE).size <= 512 * 1024, `the page is ${statSync(PAGE).size} bytes`);
+  const { page, requests, problems } = await open();
+  await middleOfARemoval(page);
+  await button(page, "minqueue_drain").click();
+  await page.keyboard.press("End");
+  assert.deepEqual(requests.filter((url) => !url.startsWith("file:")), []);
+  assert.equal(requests.length, 1, `requests: ${requests.join(", ")}`);
+  assert.deepEqual(problems, []);
+  const firstTree = await page.evaluate(() => performance.getEntriesByName("first-tree")[0].startTime);
+  console.log(`load to first tree: ${firstTree.toFixed(0)} ms; page: ${statSync(PAGE).size} bytes`);
+});
+
+for (const lang of ["en", "ko"]) {
+  test(`axe-core finds no serious or critical violation (${lang})`, async () => {
+    const { page, problems } = await open({ query: `?lang=${lang}` });
+    assert.deepEqual(await violations(page), [], "at the first step");
+    await middleOfARemoval(page);
+    assert.deepEqual(await violations(page), [], "in a removal");
+    await page.locator("#view-minqueue").click();
+    await page.keyboard.press("End");
+    assert.deepEqual(await violations(page), [], "in the min-queue view");
+    assert.deepEqual(problems, []);
+  });
+}
+
+test("no sideways scrolling at 375 px wide", async () => {
+  const { page, problems } = await open({ width: 375, height: 700 });
+  const overflow = () => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  assert.equal(await overflow(), 0, "at the first step");
+  await middleOfARemoval(page);
+  assert.equal(await overflow(), 0, "in a removal");
+  await page.getByLabel("Capacity", { exact: true }).fill("63");
+  await button(page, "Reset").click();
+  await page.getByLabel("Keys", { exact: true }).fill(Array.from({ length: 63 }, (_, i) => -2147483648 + i).join(" "));
+  await button(page, "Insert").click();
+  await page.keyboard.press("End");
+  assert.equal(await overflow(), 0, "with 63 keys of eleven characters");
+  await page.locator("#view-minqueue").click();
+  assert.equal(await overflow(), 0, "in the min-queue view");
+  assert.deepEqual(problems, []);
+});
+
+test("Korean and English: from the browser's language, from ?lang=, and switched on the page", async () => {
+  const korean = await open({ locale: "ko-KR" });
+  assert.equal(await korean.page.locator("html").getAttribute("lang"), "ko");
+  assert.equal(await button(korean.page, "다음 단계").count(), 1);
+  await button(korean.page, "English").click();
+  assert.equal(await button(korean.page, "Next step").count(), 1);
+  assert.equal(await korean.page.locator("html").getAttribute("lang"), "en");
+  const english = await open({ locale: "ko-KR", query: "?lang=en" });
+  assert.equal(await button(english.page, "Next step").count(), 1);
+  const asked = await open({ query: "?lang=ko" });
+  for (const name of ["이전 단계", "다음 단계", "이전 연산", "다음 연산", "첫 단계", "마지막 단계", "재생", "삽입",
+                      "최댓값 삭제", "초기화"]) {
+    assert.equal(await button(asked.page, name).count(), 1, name);
+  }
+  await asked.page.keyboard.press("ArrowRight");
+  assert.match(await asked.page.locator("#sentence").textContent(), /삽입/);
+  for (const { problems } of [korean, english, asked]) assert.deepEqual(problems, []);
+});
+
+test("each step's sentence is announced, and the regions are named", async () => {
+  const { page } = await open();
+  assert.equal(await page.locator("#sentence").getAttribute("aria-live"), "polite");
+  for (const name of ["Tree", "Array", "Transcript"]) {
+    assert.equal(await page.getByRole("region", { name, exact: true }).count(), 1, name);
+  }
+  await page.keyboard.press("ArrowRight");
+  assert.match(await page.locator("#sentence").textContent(), /^Insert 5/);
+});
+
+test("the walkthrough's colours", () => {
+  const walkthrough = readFileSync(join(SOURCE, "docs", "walkthrough.py"), "utf8");
+  const html = readFileSync(join(SOURCE, "web", "heap_stepper.html"), "utf8");
+  for (const [python, css] of [["TRAVELLER", "traveller"], ["MOVED", "moved"], ["STAYED", "stayed"], ["PATH", "path"],
+                               ["VACATED", "vacated"]]) {
+    const colour = walkthrough.match(new RegExp(`^${python} = "(#[0-9a-f]{6})"`, "m"))[1];
+    assert.match(html, new RegExp(`--${css}: ${colour};`), `${css} is not ${colour}`);
+  }
+});

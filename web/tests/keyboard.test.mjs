@@ -1,0 +1,83 @@
+// A keyboard-only run: every control is reached by Tab, and the shortcuts
+// work wherever focus is but in a text field.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { PROGRAM, arrayKeys, close, native, open, position } from "./helpers.mjs";
+
+let page;
+let problems;
+before(async () => ({ page, problems } = await open()));
+after(close);
+
+const press = (key) => page.keyboard.press(key);
+// The name of what has focus: its label, its text, or its id.
+const focused = () => page.evaluate(() => {
+  const e = document.activeElement;
+  if (!e || e === document.body) return "(the page)";
+  if (e.labels && e.labels.length) return e.labels[0].querySelector("span").textContent.trim();
+  return e.getAttribute("aria-label") || e.textContent.trim() || e.id;
+});
+
+test("Tab reaches every control", async () => {
+  const names = new Set();
+  for (let i = 0; i < 40; i++) {
+    await press("Tab");
+    names.add(await focused());
+  }
+  for (const name of ["한국어", "English", "maxheap_walk", "minqueue_drain", "First step", "Previous operation",
+                      "Previous step", "Play", "Next step", "Next operation", "Last step", "Speed", "Keys", "Insert",
+                      "Remove largest", "Capacity", "Reset"]) {
+    assert.ok(names.has(name), `Tab never reached ${name}; it reached ${[...names].join(", ")}`);
+  }
+});
+
+test("arrows step, Shift moves by operation, Home and End go to either end", async () => {
+  await page.locator("#sentence").click();  // focus on the page, in no field
+  await press("Home");
+  assert.equal((await position(page)).step, 1);
+  await press("ArrowRight");
+  await press("ArrowRight");
+  assert.equal((await position(page)).step, 3);
+  await press("ArrowLeft");
+  assert.equal((await position(page)).step, 2);
+  await press("Shift+ArrowRight");
+  await press("Shift+ArrowRight");
+  assert.equal((await position(page)).op, 2);
+  assert.deepEqual(await arrayKeys(page), native(20, PROGRAM)[1]);
+  await press("Shift+ArrowLeft");
+  assert.equal((await position(page)).op, 1);
+  await press("End");
+  const end = await position(page);
+  assert.equal(end.step, end.steps);
+});
+
+test("Space plays and pauses", async () => {
+  await press("Home");
+  await press(" ");
+  assert.equal(await page.locator("#play").textContent(), "Pause");
+  await page.waitForFunction(() => /^Step [3-9]/.test(document.getElementById("step-line").textContent));
+  await press(" ");
+  assert.equal(await page.locator("#play").textContent(), "Play");
+  const paused = await position(page);
+  await page.waitForTimeout(1200);
+  assert.deepEqual(await position(page), paused);
+});
+
+test("in a text field the keys type, and Enter inserts", async () => {
+  const keys = page.getByLabel("Keys", { exact: true });
+  await keys.focus();
+  const here = await position(page);
+  await page.keyboard.type("12 7");
+  await press("ArrowLeft");
+  await press("Home");
+  await press(" ");
+  assert.deepEqual(await position(page), here, "a shortcut acted inside the field");
+  assert.equal(await keys.inputValue(), " 12 7");
+  await press("Enter");
+  const added = await position(page);
+  assert.equal(added.ops, here.op + 2);
+});
+
+test("the page made no console error", () => {
+  assert.deepEqual(problems, []);
+});

@@ -1,0 +1,33 @@
+// The heap's arrays as the header gives them natively: display()'s line after
+// each operation. The browser tests hold the page to these lines.
+// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest)
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "heap/max_heap.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: native_display CAPACITY OPERATION...\n";
+        return 2;
+    }
+    MaxHeap<int> heap(std::atoi(argv[1]));
+    Element<int> removed{};
+    std::ostringstream messages;  // "Heap Full" and "Heap Empty" are not array lines
+    std::streambuf* out = std::cout.rdbuf();
+    for (int i = 2; i < argc; ++i) {
+        const std::string op = argv[i];
+        std::cout.rdbuf(messages.rdbuf());
+        if (op[0] == 'i') {
+            heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});
+        } else {
+            heap.DeleteMax(removed);
+        }
+        std::cout.rdbuf(out);
+        heap.display();
+    }
+    return std::cout.flush() ? 0 : 1;
+}

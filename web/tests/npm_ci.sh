@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs the browser tests' packages from the lock file, unless what is
+# installed already matches it.
+# usage: npm_ci.sh NPM WEB_DIR
+set -eu
+npm=$1 web=$2
+if [ -f "$web/node_modules/.package-lock.json" ] &&
+   [ "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]; then
+  echo "ok: node_modules is up to date"
+  exit 0
+fi
+cd "$web"
+"$npm" ci --no-audit --no-fund

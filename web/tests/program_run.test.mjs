@@ -1,0 +1,70 @@
+// The program's run, as the page opens on it: its transcript, and each stage
+// reached by stepping forward and back, by step and by operation.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { PROGRAM, arrayKeys, button, close, expected, first, last, native, open, position, transcript } from "./helpers.mjs";
+
+let page;
+let problems;
+const stages = native(20, PROGRAM);  // the array after each of the 18 operations
+const written = expected("maxheap_walk.out");
+
+before(async () => ({ page, problems } = await open()));
+after(close);
+
+test("opens on the program's run at its first step", async () => {
+  assert.deepEqual(await position(page), { step: 1, steps: (await position(page)).steps, op: 0, ops: 18 });
+  assert.equal(await button(page, "Previous step").isDisabled(), true);
+  assert.equal(await button(page, "Next step").isDisabled(), false);
+  assert.deepEqual(await arrayKeys(page), []);
+});
+
+test("the transcript at the last step is maxheap_walk's, byte for byte decoded", async () => {
+  await last(page);
+  assert.equal(await transcript(page), written);
+  assert.equal(await button(page, "Next step").isDisabled(), true);
+  assert.equal(await button(page, "Next operation").isDisabled(), true);
+});
+
+test("operation by operation, forward then back, each stage is the header's", async () => {
+  await first(page);
+  for (let op = 1; op <= 18; op++) {
+    await button(page, "Next operation").click();
+    assert.equal((await position(page)).op, op);
+    assert.deepEqual(await arrayKeys(page), stages[op - 1], `after operation ${op}`);
+    // Before the first removal, the program would end with its first caption and the array.
+    const line = ` [${stages[op - 1].map((k) => `${k},`).join("")} ] \n`;
+    if (op <= 10) assert.equal(await transcript(page), `초기 Heap, ${line}\n\n`, `the transcript after operation ${op}`);
+    else assert.ok(written.startsWith(await transcript(page)), `the transcript after operation ${op} is a prefix`);
+  }
+  for (let op = 17; op >= 1; op--) {
+    await button(page, "Previous operation").click();
+    assert.equal((await position(page)).op, op);
+    assert.deepEqual(await arrayKeys(page), stages[op - 1], `back at operation ${op}`);
+  }
+  await button(page, "Previous operation").click();
+  assert.equal((await position(page)).step, 1);
+});
+
+test("step by step, forward then back, the last step of each operation is its stage", async () => {
+  await first(page);
+  const seen = [];
+  for (;;) {
+    const here = await position(page);
+    const keys = await arrayKeys(page);
+    seen.push({ ...here, keys });
+    if (here.step === here.steps) break;
+    await button(page, "Next step").click();
+  }
+  const ends = seen.filter((s, i) => s.op > 0 && (i + 1 === seen.length || seen[i + 1].op !== s.op));
+  assert.deepEqual(ends.map((s) => s.keys), stages);
+  for (let i = seen.length - 1; i >= 0; i--) {
+    assert.deepEqual(await arrayKeys(page), seen[i].keys, `back at step ${i + 1}`);
+    if (i > 0) await button(page, "Previous step").click();
+  }
+  assert.equal(await button(page, "Previous step").isDisabled(), true);
+});
+
+test("the page made no console error", () => {
+  assert.deepEqual(problems, []);
+});
