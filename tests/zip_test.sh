@@ -1,20 +1,22 @@
 #!/bin/sh
-# Makes the Windows ZIP and checks that it holds the two programs and
-# README.txt, nothing else, and that a program taken out of it runs alone.
-# usage: zip_test.sh BUILD_DIR PROGRAM_TEST EXPECTED_DIR WINE
+# Makes the Windows ZIP and checks that it holds the files named, nothing
+# else, and that a program taken out of it runs alone.
+# usage: zip_test.sh BUILD_DIR PROGRAM_TEST EXPECTED_DIR WINE FILE...
 set -u
 build=$1 program_test=$2 expected=$3 wine=$4
+shift 4
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
+for file in "$@"; do echo "$file"; done | sort >"$work/files"
 set -- "$work"/*.zip
 [ $# -eq 1 ] && [ -f "$1" ] || fail "expected one ZIP, found: $*"
 zip=$1
 top=$(basename "$zip" .zip)
 cmake -E tar tf "$zip" | sort >"$work/listing"
-printf '%s\n' "$top/README.txt" "$top/maxheap_walk.exe" "$top/minqueue_drain.exe" >"$work/wanted"
+sed "s|^|$top/|" "$work/files" >"$work/wanted"
 cmp -s "$work/wanted" "$work/listing" || fail "the ZIP holds: $(cat "$work/listing")"
 
 mkdir "$work/unzipped" && (cd "$work/unzipped" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
