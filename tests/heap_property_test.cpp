@@ -27,21 +27,6 @@ struct KeyRange {
     int high;
 };
 
-// A key ordered by its value alone, and printed with the serial number of
-// its insertion too, so that the display tells apart equal keys in swapped
-// slots. Over int it is copied into registers; over std::string the heap
-// refers to it in place.
-template <class Value>
-struct Tagged {
-    Value value;
-    int serial;
-    friend bool operator<(const Tagged& a, const Tagged& b) { return a.value < b.value; }
-    friend std::ostream& operator<<(std::ostream& out, const Tagged& t)
-    {
-        return out << t.value << '#' << t.serial;
-    }
-};
-
 enum class KeyType { Int, String };
 
 void MakeValue(int k, const KeyRange& /*range*/, int& value)

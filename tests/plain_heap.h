@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,4 +62,19 @@ public:
 
 private:
     std::vector<Key> slots_ = std::vector<Key>(1);  // slot 0 unused
+};
+
+// A key ordered by its value alone, and printed with the serial number of
+// its insertion too, so that the display tells apart equal keys in swapped
+// slots. Over int it is copied into registers; over std::string the heap
+// refers to it in place.
+template <class Value>
+struct Tagged {
+    Value value;
+    int serial;
+    friend bool operator<(const Tagged& a, const Tagged& b) { return a.value < b.value; }
+    friend std::ostream& operator<<(std::ostream& out, const Tagged& t)
+    {
+        return out << t.value << '#' << t.serial;
+    }
 };

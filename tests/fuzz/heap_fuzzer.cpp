@@ -24,17 +24,6 @@
 
 namespace {
 
-template <class Value>
-struct Tagged {
-    Value value;
-    int serial;
-    friend bool operator<(const Tagged& a, const Tagged& b) { return a.value < b.value; }
-    friend std::ostream& operator<<(std::ostream& out, const Tagged& t)
-    {
-        return out << t.value << '#' << t.serial;
-    }
-};
-
 void MakeValue(int k, int& value)
 {
     value = k;
