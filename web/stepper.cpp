@@ -67,6 +67,20 @@ void Note(Did did, const void* to, const void* from, int to_value, int from_valu
     }
 }
 
+// While it lives, the keys' copies, moves and comparisons are recorded,
+// from an empty list: around one operation, and nothing of the page's own.
+class Recording {
+public:
+    Recording()
+    {
+        events.clear();
+        recording = true;
+    }
+    ~Recording() { recording = false; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+};
+
 struct Traced {
     int value = 0;
 
@@ -304,10 +318,10 @@ struct Walk {
     std::string Recorded(Operation operation)
     {
         Capture capture;
-        events.clear();
-        recording = true;
-        operation();
-        recording = false;
+        {
+            const Recording recording_it;
+            operation();
+        }
         return capture.Text();
     }
 
@@ -390,10 +404,10 @@ std::string Drain()
         input.push_back(key.value);
     }
 
-    events.clear();
-    recording = true;
-    MinQueue pq(std::begin(keys), std::end(keys));
-    recording = false;
+    MinQueue pq = [&] {
+        const Recording recording_it;
+        return MinQueue(std::begin(keys), std::end(keys));
+    }();
 
     const std::size_t size = pq.size();
     Places places{{{"slot", reinterpret_cast<const char*>(pq.Slots().data()), sizeof(Traced), size},
@@ -418,10 +432,10 @@ std::string Drain()
                 << '\n';
         const std::string before_pop = written.str();  // the program writes the key, then pops it
         const auto count_before = static_cast<long long>(pq.size());
-        events.clear();
-        recording = true;
-        pq.pop();
-        recording = false;
+        {
+            const Recording recording_it;
+            pq.pop();
+        }
         if (pq.empty()) {
             // "\n 모두 뽑아낸 뒤의 pq size =  "
             written << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  "
