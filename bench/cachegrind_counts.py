@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Counts each benchmark case under cachegrind and writes a table per operation.
 
 Instruction counts and cachegrind's simulated branch predictor and caches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MaxHeap<int> against std::priority_queue<int> and std::push_heap/pop_heap,
 // each over storage reserved once, on the same fresh keys.
 #include <benchmark/benchmark.h>

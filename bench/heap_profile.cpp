@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed work for one benchmark case, to be counted under cachegrind, whose
 // instruction and simulated branch counts do not depend on a noisy machine.
 // usage: heap_profile KIND KEYS N CONTENDER OPERATIONS

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each case's ratio to std::priority_queue (below 1 is faster): the median of
 # the runs kept, with a bar from the lowest to the highest. data, out and
 # hash (of the data, which the footer names) are set with -e.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and counts every case under cachegrind: docs/profile.md.
 set -eu
 cd "$(dirname "$0")/.."

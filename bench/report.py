@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Turns heap_bench's runs into the ratio table and the plot's data.
 
 usage: report.py OUT_DIR RUN.json...   keep the runs and write the table and the plot's data

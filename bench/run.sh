@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks optimised and runs the whole suite three times (RUNS
 # to change it), every case 15 times a run with the contenders interleaved.
 # Writes docs/benchmark-results.{json,md}, docs/benchmarks.dat and the plot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contenders and the workloads, shared by the timing suite and the
 // fixed-work driver that runs under cachegrind.
 //

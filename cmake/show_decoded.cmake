@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs each program given after -P and shows its EUC-KR transcript as UTF-8.
 # Without iconv (a Korean Windows console reads EUC-KR as it is) the bytes pass unchanged.
 find_program(ICONV iconv)

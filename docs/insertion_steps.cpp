@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration's ten insertions one at a time, for the walkthrough's
 // pictures: each key on a line of its own, then the heap's array after it.
 #include <iostream>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Draws every stage of maxheap_walk as a binary tree, from the programs' own output.
 
 usage: walkthrough.py MAXHEAP_WALK INSERTION_STEPS DOCS_DIR [--check]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A maximum-first priority queue and its binary-heap implementation.
 //
 // The heap lives in one array whose root is slot 1, so that the parent of

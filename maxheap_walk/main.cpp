@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks one max-heap through ten insertions and eight removals of the largest key.
 // The captions are EUC-KR bytes, written as they stand.
 #include <cstdlib>

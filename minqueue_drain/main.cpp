@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drains a smallest-first priority queue, one key a line in a four-column field.
 // The captions are EUC-KR bytes, written as they stand.
 #include <cstdlib>

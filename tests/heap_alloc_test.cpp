@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the heap uses memory: one allocation at construction, none afterwards,
 // and slots that cost nothing until they are written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A heap of more than 2^30 elements: a removal that sinks to slot 2^30 next
 // looks at the child index 2^31, which no longer fits in an int. One byte a
 // key keeps it to 1 GiB.

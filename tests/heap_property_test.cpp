@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random mixes of Insert, DeleteMax and display, checked after every
 // operation against the algorithm written the plain way, one level at a
 // time: every key must be in the very slot it puts it in, ties included.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the project from its build tree, then builds and runs a user's
 # project against the installed package: a program at every standard it
 # lists, and the README's example program, whose output must be the one the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heap's algorithm written the plain way, one level at a time, as a
 // learner first writes it: the reference that the tests and the fuzzer
 // hold the header to, slot by slot.

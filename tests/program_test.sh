@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a demonstration program under one condition and checks what it did.
 # usage: program_test.sh [--crlf] CONDITION EXPECTED_STDOUT PROGRAM...
 # PROGRAM... is the command that starts the program: the program itself, or an

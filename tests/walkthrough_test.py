@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The walkthrough's reader of maxheap_walk's transcript, on the lines that
 matter, and its drawing, which must leave the checked-in pictures alone
 when it cannot draw them all.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows programs under Wine: each transcript with CR LF line ends, and a
 # failed write reported. Debian keeps the wine64 loader off PATH.
 execute_process(COMMAND dpkg -L wine64 OUTPUT_VARIABLE wine_files ERROR_QUIET)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes the Windows ZIP and checks that it holds the files named, nothing
 # else, and that a program taken out of it runs alone.
 # usage: zip_test.sh BUILD_DIR PROGRAM_TEST EXPECTED_DIR WINE FILE...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Puts the engine's JavaScript (the WebAssembly embedded in it) into the page.
 # usage: cmake -DTEMPLATE=page.html -DENGINE=engine.js -DOUT=out.html -P inline.cmake
 file(READ ${TEMPLATE} html)

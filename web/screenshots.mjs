@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Takes the README's pictures of heap_stepper.html at a removal's middle step,
 // 1280×800 and 375×700, in Debian's Chromium. Each PNG carries a hash of what
 // it was drawn from (a "source" text chunk), so that a stale one can be told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine of heap_stepper.html, compiled to WebAssembly: the real
 // heap/max_heap.h and std::priority_queue, run on a key type that reports
 // every copy, move and comparison the code makes, so that the page can show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Uses the installed header as a heap user would, at whatever standard and
 // with whatever warnings this is built with, and checks what it sees. Built
 // with NDEBUG: no assert helps.

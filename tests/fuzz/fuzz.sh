@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fuzzes the heap for a bounded time from the seed corpus, which it leaves
 # unchanged. A finding fails the test and is kept as BUILD_DIR/fuzz-finding,
 # to be replayed with: heap_fuzzer BUILD_DIR/fuzz-finding

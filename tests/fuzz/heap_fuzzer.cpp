@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A libFuzzer target: the input is a script of insertions and removals on a
 // heap of a capacity it names, and after every operation every slot, the
 // result and the messages must be what the plain one-level algorithm gives.

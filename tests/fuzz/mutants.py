@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Shows that the fuzzer finds each tie bug a faster sink could hide.
 
 usage: python3 tests/fuzz/mutants.py [SECONDS]    (from the repository's root; needs clang++)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target once on each file named, as libFuzzer would: the seed
 // corpus as a plain regression test, for compilers without libFuzzer.
 #include <cstddef>

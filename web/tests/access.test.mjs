@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page for everyone: axe-core finds nothing serious, it fits 375 px,
 // it speaks Korean and English, it needs no network and no server, and it
 // keeps the walkthrough's colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens heap_stepper.html in Debian's Chromium, headless, and reads the page
 // the way its users see it: by roles, names and the cells of the array.
 import { execFileSync } from "node:child_process";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's own keys: what is refused, and how; what the heap drops when
 // full; and where new operations go.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A keyboard-only run: every control is reached by Tab, and the shortcuts
 // work wherever focus is but in a text field.
 import assert from "node:assert/strict";

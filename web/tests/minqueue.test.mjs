@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The min-queue view: std::priority_queue as this page's standard library
 // implements it, its vector drawn as a tree whose root is slot 0.
 import assert from "node:assert/strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page against the header built natively: a few hundred random
 // operations with many equal keys, typed into the page as a user would, and
 // after each the page's array must be what display() writes.

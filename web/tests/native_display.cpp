@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
 // usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest)

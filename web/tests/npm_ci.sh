@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the browser tests' packages from the lock file, unless what is
 # installed already matches it.
 # usage: npm_ci.sh NPM WEB_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's run, as the page opens on it: its transcript, and each stage
 // reached by stepping forward and back, by step and by operation.
 import assert from "node:assert/strict";
