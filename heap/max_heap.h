@@ -119,8 +119,14 @@ private:
     // slot, their paths differ in one step at most, the next one likely follows
     // them, and the plain loop's branches are guessed; otherwise the two-level
     // loop, which chooses without branching, beats a predictor that guesses wrong.
+    //
+    // Keys that are not cheap to copy always take the plain loop: the faster
+    // one pays off only when keys can be read ahead into registers.
     std::size_t Sink(const Type& key)
     {
+        if (!kCheapToCopy) {
+            return SinkOneLevel(key);
+        }
         const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
         paths_repeat = rest / 2 == last_rest / 2;
         last_rest = rest;
@@ -147,10 +153,9 @@ private:
         return i;
     }
 
-    // Keys read ahead are copied into registers when they are small and
-    // trivially copyable, like int, and referred to in place otherwise.
-    using Ahead = typename std::conditional<std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16,
-                                            const Type, const Type&>::type;
+    // Small and trivially copyable, like int: keys read ahead fit in registers.
+    static constexpr bool kCheapToCopy = std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16;
+    using Ahead = typename std::conditional<kCheapToCopy, const Type, const Type&>::type;
 
     // The same, two levels a step while the hole has all four grandchildren.
     // Their keys are read with the children's, before either choice is known,
