@@ -4,9 +4,9 @@
 execute_process(COMMAND dpkg -L wine64 OUTPUT_VARIABLE wine_files ERROR_QUIET)
 string(REGEX MATCH "[^\n]*/wine64\n" wine_loader "${wine_files}")
 get_filename_component(wine_hint "${wine_loader}" DIRECTORY)
-find_program(WINE NAMES wine64 wine HINTS ${wine_hint} REQUIRED)
+require_program(WINE wine64 "The windows preset runs its tests under Wine." wine64 wine HINTS ${wine_hint})
 get_filename_component(wine_dir "${WINE}" DIRECTORY)
-find_program(WINESERVER NAMES wineserver64 wineserver HINTS ${wine_dir} REQUIRED)
+require_program(WINESERVER wine64 "Wine's server keeps the tests' prefix." wineserver64 wineserver HINTS ${wine_dir})
 
 set(wine_env WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wineprefix WINEDEBUG=-all)
 # A prefix made once, before the programs run, so that none of them prints Wine's set-up.
