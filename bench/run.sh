@@ -31,4 +31,5 @@ hash=$(python3 bench/report.py "$work" "$work"/run-*.json)
 gnuplot -e "data='$work/benchmarks.dat'; out='$work/benchmarks.svg'; hash='$hash'" bench/plot.gp
 python3 bench/report.py --check "$work"
 mv "$work/benchmark-results.json" "$work/benchmark-results.md" "$work/benchmarks.dat" "$work/benchmarks.svg" docs/
+python3 docs/pictures.py write docs/benchmarks.sha256 docs/benchmarks.svg
 echo "wrote docs/benchmark-results.md and docs/benchmarks.svg"

@@ -23,6 +23,8 @@ import sys
 import tempfile
 from dataclasses import dataclass, field
 
+import pictures
+
 INITIAL = "초기 Heap, "
 REMOVED = re.compile(r"(-?\d+) 제거 후 ?")
 DISPLAY = re.compile(r" \[((?:-?\d+,)*) \] ")
@@ -532,6 +534,7 @@ def main(argv):
                 os.remove(os.path.join(target, name))
         for name in [*files, *digests]:
             os.replace(os.path.join(scratch, name), os.path.join(docs, name))
+        pictures.write(os.path.join(docs, "walkthrough.sha256"), [os.path.join(docs, name) for name in digests])
     print(f"wrote {len(files)} files and {len(digests)} pictures in {docs}")
     return 0
 

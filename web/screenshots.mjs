@@ -7,6 +7,7 @@
 //        node web/screenshots.mjs --check DOCS_DIR        fail if either is stale
 //
 // Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -72,6 +73,8 @@ async function draw(pagePath, docs) {
       await context.close();
     }
     for (const shot of SHOTS) renameSync(join(scratch, shot.name), join(docs, shot.name));
+    const drawn = SHOTS.map((s) => join(docs, s.name));
+    execFileSync("python3", [join(ROOT, "docs/pictures.py"), "write", join(docs, "screenshots.sha256"), ...drawn]);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
     await close();
