@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs the project from its build tree, then builds and runs a user's
-# project against the installed package: a program at every standard it
-# lists, and the README's example program, whose output must be the one the
-# README shows.
-# usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README
+# Installs the project from its build tree, checks that the licence is beside
+# the header and the programs, then builds and runs a user's project against
+# the installed package: a program at every standard it lists, and the
+# README's example program, whose output must be the one the README shows.
+# usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README (beside LICENSE)
 set -u
 build=$1 cxx=$2 consumer=$3 readme=$4
 work=$(mktemp -d) || exit 1
@@ -22,6 +22,9 @@ block text >"$work/readme_example.expected"
   fail "no cpp block and text block under 'Using the heap' in $readme"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+for licence in include/heap/LICENSE share/doc/priority_queues/LICENSE; do
+  cmp "$(dirname "$readme")/LICENSE" "$work/prefix/$licence" || fail "the install tree has no LICENSE as $licence"
+done
 
 configure() {
   cmake -S "$consumer" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \

@@ -24,11 +24,12 @@ foreach(program maxheap_walk minqueue_drain)
   endforeach()
 endforeach()
 
-set(zip_files README.txt maxheap_walk.exe minqueue_drain.exe)
+set(zip_files LICENSE.txt README.txt maxheap_walk.exe minqueue_drain.exe)
 if(TARGET heap_stepper)
   list(APPEND zip_files heap_stepper.html)
 endif()
 add_test(NAME windows.zip
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/zip_test.sh ${PROJECT_BINARY_DIR}
-                 ${CMAKE_CURRENT_SOURCE_DIR}/program_test.sh ${expected} ${WINE} ${zip_files})
+                 ${CMAKE_CURRENT_SOURCE_DIR}/program_test.sh ${expected} ${WINE} ${PROJECT_SOURCE_DIR}/LICENSE
+                 ${zip_files})
 set_tests_properties(windows.zip PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_env}")

@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Makes the Windows ZIP and checks that it holds the files named, nothing
-# else, and that a program taken out of it runs alone.
-# usage: zip_test.sh BUILD_DIR PROGRAM_TEST EXPECTED_DIR WINE FILE...
+# else, that its LICENSE.txt is the project's, and that a program taken out
+# of it runs alone.
+# usage: zip_test.sh BUILD_DIR PROGRAM_TEST EXPECTED_DIR WINE LICENSE FILE...
 set -u
-build=$1 program_test=$2 expected=$3 wine=$4
-shift 4
+build=$1 program_test=$2 expected=$3 wine=$4 licence=$5
+shift 5
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -21,4 +22,5 @@ sed "s|^|$top/|" "$work/files" >"$work/wanted"
 cmp -s "$work/wanted" "$work/listing" || fail "the ZIP holds: $(cat "$work/listing")"
 
 mkdir "$work/unzipped" && (cd "$work/unzipped" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+cmp "$licence" "$work/unzipped/$top/LICENSE.txt" || fail "the ZIP's LICENSE.txt is not $licence"
 sh "$program_test" --crlf plain "$expected/maxheap_walk.out" "$wine" "$work/unzipped/$top/maxheap_walk.exe"
