@@ -37,7 +37,11 @@ configure major2 2.0 && fail "find_package(heap 2.0) accepted version 1.0"
 grep -q 'version: 1.0' "$work/major2.log" || fail "no version in the refusal: $(cat "$work/major2.log")"
 
 configure build 1.0 || fail "configure: $(cat "$work/build.log")"
-cmake --build "$work/build" --parallel >"$work/make.log" 2>&1 || fail "build: $(cat "$work/make.log")"
+# As the presets build: all at once, unless CMAKE_BUILD_PARALLEL_LEVEL caps the
+# jobs; --parallel with no number would start them all whatever it says.
+parallel=--parallel
+[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && parallel=
+cmake --build "$work/build" $parallel >"$work/make.log" 2>&1 || fail "build: $(cat "$work/make.log")"
 ran=0
 for program in "$work"/build/consumer_cxx*; do
   "$program" || fail "$program"
