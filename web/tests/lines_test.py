@@ -65,8 +65,13 @@ with open(os.path.join(ROOT, "heap", "max_heap.h"), encoding="utf-8") as f:
     HEADER = f.read().split("\n")
 
 
-def only_braces(line):
-    return HEADER[line - 1].strip() in ("{", "}", "};")
+# The lines of a shown function that are no statement: its head, where a
+# sanitizer's code on the way out is filed, and lines of braces alone.
+HEADS = {f["first"] for f in SOURCE["heap"]["functions"]}
+
+
+def no_statement(line):
+    return line in HEADS or HEADER[line - 1].strip() in ("{", "}", "};")
 
 
 def what_ran(trace):
@@ -75,7 +80,8 @@ def what_ran(trace):
     Each time a line starts, a statement runs: a "line" event, unless the next
     thing that happens is a key event of that same line, which stands for it.
     A line gdb shows again on coming back from a call it made is the same
-    statement going on, and a line of braces alone is no statement."""
+    statement going on, and a function's head or a line of braces alone is
+    no statement."""
     ops = []
     last_line = {}  # the statement under way at each depth of calls
     depth = 0
@@ -90,7 +96,7 @@ def what_ran(trace):
             line, here = entry["ran"], entry["depth"]
             going_on = here < depth and last_line.get(here) == line
             depth, may_stand_for = here, False
-            if going_on or only_braces(line):
+            if going_on or no_statement(line):
                 continue
             last_line = {d: l for d, l in last_line.items() if d < here}
             last_line[here] = line
