@@ -8,13 +8,14 @@
 //
 // Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { crc32 } from "node:zlib";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-const SOURCES = ["web/heap_stepper.html", "web/stepper.cpp", "heap/max_heap.h", "web/screenshots.mjs"];
+const SOURCES = ["web/heap_stepper.html", ...readdirSync(join(ROOT, "web", "src")).sort().map((f) => `web/src/${f}`),
+                 "web/stepper.cpp", "heap/max_heap.h", "web/screenshots.mjs"];
 const SHOTS = [
   { name: "heap_stepper-1280.png", width: 1280, height: 800 },
   { name: "heap_stepper-375.png", width: 375, height: 700 },
