@@ -1,300 +1,320 @@
 // SPDX-License-Identifier: MIT
-// Drawing a step: the tree, the array, the sentence, the transcript and the words on the page.
+// Drawing a step: the tree (SVG), the array, the legend of what this view
+// draws, the tree's name for screen readers, and the slides of moving keys.
+// What to draw comes from the step (steps.js); nothing here decides a move.
 "use strict";
 
-// --- Drawing ---------------------------------------------------------------------
+const Draw = (() => {
+  const NS = "http://www.w3.org/2000/svg";
+  // Sizes at scale 1, in CSS px. A key label is never drawn below MIN_KEY_PX:
+  // a tree that would need smaller scrolls in its box instead.
+  const KEY_FONT = 17;
+  const SLOT_FONT = 13;
+  const MIN_KEY_PX = 12;
+  const NODE = 48;
+  const GAP = 10;
+  const LEVEL = 74;
+  const TOP = 44;
 
-const SVG = "http://www.w3.org/2000/svg";
-function svg(name, attributes, text) {
-  const element = document.createElementNS(SVG, name);
-  for (const [k, v] of Object.entries(attributes)) element.setAttribute(k, v);
-  if (text !== undefined) element.textContent = text;
-  return element;
-}
+  function svg(name, attributes, text) {
+    const element = document.createElementNS(NS, name);
+    for (const [k, v] of Object.entries(attributes)) if (v !== null && v !== undefined) element.setAttribute(k, v);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
 
-// Where slot k is drawn: by depth and by place in its row. The picture is
-// wide enough for the bottom row, and never narrower than a small tree needs.
-function layout(lastSlot, rootSlot) {
-  const depth = Math.floor(Math.log2(lastSlot + (rootSlot === 1 ? 0 : 1)));
-  const across = Math.pow(2, depth);
-  const width = Math.max(440, across * 58);
-  const radius = Math.min(24, width / across * 0.36);
-  const rowHeight = Math.max(58, radius * 2.7);
-  const top = 66;
-  const position = (slot) => {
-    const i = rootSlot === 1 ? slot : slot + 1;
-    const d = Math.floor(Math.log2(i));
-    const along = i - Math.pow(2, d);
-    return { x: (along + 0.5) * width / Math.pow(2, d), y: top + d * rowHeight };
+  function html(name, attributes = {}, text) {
+    const element = document.createElement(name);
+    for (const [k, v] of Object.entries(attributes)) element.setAttribute(k, v);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  // --- What each slot is at this step --------------------------------------------
+
+  // The slots drawn and the state of each: a key of the heap, the hole, a slot
+  // past the heap (its key kept in the min-queue's vector, whose size it still
+  // counts), and whether the step compared it.
+  function slotsOf(step, view) {
+    const heapView = view === "heap";
+    const root = heapView ? 1 : 0;
+    const inHeap = (s) => heapView ? s >= 1 && s <= step.count : s >= 0 && s < step.count;
+    const size = heapView ? step.count : (step.size ?? step.count);
+    const last = Math.max(heapView ? step.count : size - 1, step.hole ?? -1, step.past ?? -1, root);
+    const passed = new Set(step.passed);
+    const compared = new Set(step.compared);
+    const slots = [];
+    for (let slot = root; slot <= last; slot++) {
+      let state;
+      if (step.hole === slot) state = "hole";
+      else if (inHeap(slot)) state = "key";
+      else if (!heapView && slot < size) state = "past";
+      else if (step.past === slot) state = "past";
+      else state = "empty";
+      const keyShown = state === "key" || (state === "past" && !heapView);
+      let mark = state;
+      if (state === "key") {
+        if (step.stayed === slot) mark = "stayed";
+        else if (step.rest === slot) mark = "traveller";
+        else if (passed.has(slot)) mark = "moved";
+        else mark = "plain";
+      }
+      slots.push({ slot, state, mark, key: keyShown ? step.slots[slot] : null, compared: compared.has(slot) });
+    }
+    return { root, slots, last };
+  }
+
+  // --- The tree --------------------------------------------------------------------
+
+  function geometry(step, view) {
+    const { root, slots, last } = slotsOf(step, view);
+    const widest = Math.max(2, ...slots.map((s) => s.key === null ? 1 : String(s.key).length),
+                            ...[step.hand, step.left, step.dropped].map((k) => k === null || k === undefined ? 1 : String(k).length));
+    const nodeW = Math.max(NODE, Math.ceil(widest * KEY_FONT * 0.62 + 16));
+    const depth = Math.floor(Math.log2(last + (root === 1 ? 0 : 1)));
+    const across = 2 ** depth;
+    const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
+    const at = (slot) => {
+      const i = root === 1 ? slot : slot + 1;
+      const d = Math.floor(Math.log2(i));
+      return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * LEVEL };
+    };
+    const rootAt = at(root);
+    const sideGap = nodeW + 46;
+    const sides = { hand: { x: rootAt.x - sideGap, y: rootAt.y }, left: { x: rootAt.x + sideGap, y: rootAt.y } };
+    sides.dropped = sides.left;
+    const minX = Math.min(0, sides.hand.x - nodeW / 2 - 6);
+    const maxX = Math.max(rowW, sides.left.x + nodeW / 2 + 6);
+    const height = TOP + depth * LEVEL + NODE / 2 + 8;
+    return { root, slots, at, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
+  }
+
+  // A node's shape: a circle, or a rounded box where the keys are long.
+  function shape(p, nodeW, attributes) {
+    if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2, ...attributes });
+    return svg("rect", { x: p.x - nodeW / 2, y: p.y - NODE / 2, width: nodeW, height: NODE, rx: NODE / 2, ...attributes });
+  }
+
+  const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
+                 hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)" };
+  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)" };
+
+  // A ring `extra` px outside a node's shape.
+  function ringAround(p, nodeW, extra, attributes) {
+    if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2 + extra, ...attributes });
+    return svg("rect", { x: p.x - nodeW / 2 - extra, y: p.y - NODE / 2 - extra, width: nodeW + 2 * extra,
+                         height: NODE + 2 * extra, rx: NODE / 2 + extra, ...attributes });
+  }
+
+  function node(g, p, nodeW, mark, compared) {
+    const ring = { stroke: "var(--ring)", "stroke-width": 1.5 };
+    if (mark === "traveller") ring["stroke-width"] = 4.5;
+    if (mark === "hole") { ring["stroke-width"] = 2.5; ring["stroke-dasharray"] = "6 4"; }
+    if (mark === "past") ring["stroke-dasharray"] = "5 4";
+    if (mark === "empty") { ring.stroke = "var(--edge)"; ring["stroke-dasharray"] = "2 4"; }
+    if (compared) {
+      g.append(ringAround(p, nodeW, 6, { fill: "none", stroke: "var(--compared)", "stroke-width": 3, "stroke-dasharray": "1.5 4",
+                                         "stroke-linecap": "round", "data-compared": "true" }));
+    }
+    if (mark === "stayed") g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
+    g.append(shape(p, nodeW, { fill: FILL[mark], ...ring, class: "shape" }));
+  }
+
+  function keyText(p, value, mark) {
+    return svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT,
+                         fill: TEXT[mark] ?? "var(--on-mark)", class: "key", "font-weight": mark === "traveller" ? "bold" : null },
+               String(value));
+  }
+
+  // The tree as a screen reader hears it: the keys in their slots, the hole,
+  // the slot past the heap, and the keys beside the root.
+  function treeName(step, view, slots, words) {
+    const heapView = view === "heap";
+    const inHeap = slots.filter((s) => s.state === "key" || (s.state === "hole" && s.slot <= (heapView ? step.count : step.count - 1)));
+    return words.treeName({
+      kind: view, count: step.count, first: heapView ? 1 : 0, last: heapView ? step.count : step.count - 1,
+      slots: slots.filter((s) => s.state !== "empty").map((s) => ({ slot: s.slot, state: s.state, key: s.key })),
+      hand: step.hand ?? null, left: step.left ?? null, dropped: step.dropped ?? null,
+      inHeap: inHeap.length,
+    });
+  }
+
+  // Draws the tree and returns where each slot and side key is, for slides and scrolling.
+  function tree(step, view, words, pickable) {
+    const g = geometry(step, view);
+    const el = document.getElementById("tree");
+    el.replaceChildren();
+    const { x, y, width, height } = g.box;
+    el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+    // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
+    const box = document.getElementById("tree-box");
+    const fit = Math.min((box.clientWidth - 4) / width, (box.clientHeight - 4) / height, 1.5);
+    const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
+    el.setAttribute("width", Math.floor(width * scale));
+    el.setAttribute("height", Math.floor(height * scale));
+    el.dataset.scale = scale.toFixed(3);
+    const path = new Set(step.path);
+    const edges = svg("g", { class: "edges" });
+    for (const s of g.slots) {
+      if (s.slot === g.root) continue;
+      const parent = g.root === 1 ? Math.floor(s.slot / 2) : Math.floor((s.slot - 1) / 2);
+      const a = g.at(parent);
+      const b = g.at(s.slot);
+      const onPath = path.has(s.slot) && path.has(parent);
+      edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
+                                 "stroke-width": onPath ? 6 : 1.5, "data-path": onPath ? "true" : null }));
+    }
+    el.append(edges);
+    for (const s of g.slots) {
+      const p = g.at(s.slot);
+      const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
+      node(group, p, g.nodeW, s.mark, s.compared);
+      if (s.key !== null) group.append(keyText(p, s.key, s.mark));
+      group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": SLOT_FONT,
+                                 fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
+                                 class: "slot" }, String(s.slot)));
+      el.append(group);
+    }
+    const side = (name, value, label) => {
+      const p = g.sides[name];
+      const group = svg("g", { "data-side": name, "data-mark": name });
+      const attributes = name === "hand" ? { fill: "var(--traveller)", stroke: "var(--ring)", "stroke-width": 4.5 }
+        : { fill: "var(--node)", stroke: "var(--ring)", "stroke-width": 2, "stroke-dasharray": "5 4" };
+      group.append(shape(p, g.nodeW, attributes));
+      group.append(keyText(p, value, name === "hand" ? "traveller" : "plain"));
+      if (name === "dropped") {
+        group.append(svg("line", { x1: p.x - g.nodeW / 2 + 4, y1: p.y - NODE / 2 + 6, x2: p.x + g.nodeW / 2 - 4, y2: p.y + NODE / 2 - 6,
+                                   stroke: "var(--alert)", "stroke-width": 3 }));
+      }
+      group.append(svg("text", { x: p.x, y: p.y - NODE / 2 - 8, "text-anchor": "middle", "font-size": SLOT_FONT,
+                                 fill: "var(--muted)", class: "label" }, label));
+      el.append(group);
+    };
+    if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, view === "heap" ? words.inHand : words.heldAside);
+    if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
+    if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
+    el.setAttribute("aria-label", treeName(step, view, g.slots, words));
+    keepInView(box, step, g, scale);
+    return { ...g, scale };
+  }
+
+  // Where the tree is bigger than its box, the box scrolls to keep the moving key in view.
+  function keepInView(box, step, g, scale) {
+    const focus = step.hole ?? step.rest ?? step.moves[0]?.to?.slot ?? null;
+    if (focus === null || (box.scrollWidth <= box.clientWidth && box.scrollHeight <= box.clientHeight)) return;
+    const p = g.at(focus);
+    const px = (p.x - g.box.x) * scale;
+    const py = (p.y - g.box.y) * scale;
+    const margin = NODE * scale;
+    if (px - margin < box.scrollLeft || px + margin > box.scrollLeft + box.clientWidth) {
+      box.scrollLeft = Math.max(0, px - box.clientWidth / 2);
+    }
+    if (py - margin < box.scrollTop || py + margin > box.scrollTop + box.clientHeight) {
+      box.scrollTop = Math.max(0, py - box.clientHeight / 2);
+    }
+  }
+
+  // --- The array -------------------------------------------------------------------
+
+  function array(step, view, words, pickable) {
+    const heapView = view === "heap";
+    const { slots } = slotsOf(step, view);
+    const list = document.getElementById("array");
+    list.replaceChildren();
+    const cells = heapView ? [{ slot: 0, state: "zero", mark: "zero", key: null, compared: false }, ...slots] : slots;
+    for (const s of cells) {
+      const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}`, "data-slot": s.slot });
+      const state = s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
+      cell.append(html("span", { class: "sr-only" }, `${words.slot(s.slot)}: `),
+                  html("span", { class: "slot", "aria-hidden": "true" }, String(s.slot)),
+                  html("span", { class: "key" }, s.key === null ? "" : String(s.key)));
+      if (state) cell.append(html("span", { class: "sr-only" }, ` (${state})`));
+      if (pickable && s.state !== "zero") {
+        cell.append(html("button", { type: "button", class: "pick", "data-slot": s.slot, "aria-label": words.slot(s.slot) }));
+      }
+      list.append(cell);
+    }
+    const region = document.getElementById("array-region");
+    const focus = step.hole ?? step.rest ?? null;
+    const cell = focus === null ? null : list.querySelector(`[data-slot="${focus}"]`);
+    if (cell && region.scrollWidth > region.clientWidth) {
+      const left = cell.offsetLeft - region.offsetLeft;
+      if (left < region.scrollLeft || left + cell.offsetWidth > region.scrollLeft + region.clientWidth) {
+        region.scrollLeft = Math.max(0, left - region.clientWidth / 2);
+      }
+    }
+  }
+
+  // --- The legend: only what this view draws ----------------------------------------
+
+  const LEGEND = {
+    heap: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "left", "past", "dropped", "zero"],
+    minqueue: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left"],
   };
-  return { position, radius, width, height: top + depth * rowHeight + radius + 16 };
-}
 
-function parentOf(slot, rootSlot) {
-  return rootSlot === 1 ? Math.floor(slot / 2) : Math.floor((slot - 1) / 2);
-}
-
-function draw() {
-  const step = page.steps[page.position];
-  const w = WORDS[page.lang];
-  const heapView = page.view === "heap";
-  const rootSlot = heapView ? 1 : 0;
-  // The slots drawn: those of the heap, and a hole or vacated slot past them.
-  const firstSlot = rootSlot;
-  const lastSlot = Math.max(step.count - 1 + rootSlot, step.vacated ?? -1, step.hole ?? -1, rootSlot);
-  const tree = document.getElementById("tree");
-  tree.replaceChildren();
-  const { position, radius, width, height } = layout(lastSlot, rootSlot);
-  tree.setAttribute("viewBox", `0 0 ${width} ${height}`);
-  // A small tree is drawn at a little over its own size, not blown up to the page's width.
-  tree.style.maxWidth = `${Math.round(width * 1.3)}px`;
-  const inHeap = (slot) => heapView ? slot >= 1 && slot <= step.count : slot >= 0 && slot < step.count;
-  const path = new Set(step.path || []);
-  const passed = new Set(step.passed || []);
-  // Edges first, beneath the nodes.
-  for (let slot = firstSlot + 1; slot <= lastSlot; slot++) {
-    const parent = parentOf(slot, rootSlot);
-    const a = position(parent);
-    const b = position(slot);
-    const onPath = path.has(slot) && path.has(parent);
-    tree.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
-                              "stroke-width": onPath ? 6 : 1.5 }));
-  }
-  for (let slot = firstSlot; slot <= lastSlot; slot++) {
-    const p = position(slot);
-    const isHole = step.hole === slot;
-    const isVacated = step.vacated === slot && !inHeap(slot);
-    const isEmpty = !isHole && !isVacated && !inHeap(slot);
-    const group = svg("g", { "data-slot": slot });
-    let fill = "#ffffff";
-    let stroke = "var(--ring)";
-    let ring = 1.5;
-    let dash = null;
-    if (isHole) { dash = "5 4"; ring = 2.5; }
-    else if (isVacated) { fill = "var(--vacated)"; dash = "5 4"; }
-    else if (isEmpty) { stroke = "var(--edge)"; dash = "2 4"; }
-    else if (step.stayed === slot) { fill = "var(--stayed)"; }
-    else if (step.rest === slot) { fill = "var(--traveller)"; ring = 5; }
-    else if (passed.has(slot)) { fill = "var(--moved)"; }
-    const circle = svg("circle", { cx: p.x, cy: p.y, r: radius, fill, stroke, "stroke-width": ring });
-    if (dash) circle.setAttribute("stroke-dasharray", dash);
-    group.append(circle);
-    if (step.stayed === slot && !isHole) {
-      group.append(svg("circle", { cx: p.x, cy: p.y, r: radius + 5, fill: "none", stroke, "stroke-width": 1.5 }));
+  function swatch(mark) {
+    const s = svg("svg", { width: 30, height: 26, viewBox: "0 0 30 26", "aria-hidden": "true" });
+    const circle = (attributes) => s.append(svg("circle", { cx: 15, cy: 13, r: 9, stroke: "var(--ring)", "stroke-width": 1.5, ...attributes }));
+    switch (mark) {
+      case "path": s.append(svg("line", { x1: 2, y1: 13, x2: 28, y2: 13, stroke: "var(--path)", "stroke-width": 6 })); break;
+      case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
+      case "moved": circle({ fill: "var(--moved)" }); break;
+      case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
+      case "hole": circle({ fill: "var(--node)", "stroke-width": 2.5, "stroke-dasharray": "4 3" }); break;
+      case "compared": circle({ fill: "var(--node)" });
+        s.append(svg("circle", { cx: 15, cy: 13, r: 12, fill: "none", stroke: "var(--compared)", "stroke-width": 3,
+                                 "stroke-dasharray": "1.5 4", "stroke-linecap": "round" })); break;
+      case "left": circle({ fill: "var(--node)", "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
+      case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
+      case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
+        s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
+      default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));
     }
-    if (!isHole && !isVacated && inHeap(slot)) {
-      group.append(svg("text", { x: p.x, y: p.y + radius * 0.1, "text-anchor": "middle", "font-size": radius * 0.8,
-                                 fill: "var(--text)" }, String(step.slots[slot])));
-    }
-    group.append(svg("text", { x: p.x, y: p.y + radius * 0.72, "text-anchor": "middle",
-                               "font-size": Math.max(9, radius * 0.5), fill: "var(--muted)" }, String(slot)));
-    tree.append(group);
-  }
-  // The key in hand, to the left of the root; the key that left, to its right.
-  const root = position(rootSlot);
-  const side = (x, value, label, style) => {
-    const g = svg("g", { "data-side": label });
-    const c = svg("circle", { cx: x, cy: root.y, r: 24, fill: style === "moving" ? "var(--traveller)" : "#ffffff",
-                              stroke: "var(--ring)", "stroke-width": style === "moving" ? 5 : 2 });
-    if (style === "left") c.setAttribute("stroke-dasharray", "5 4");
-    g.append(c, svg("text", { x, y: root.y + 6, "text-anchor": "middle", "font-size": 19, fill: "var(--text)" }, String(value)),
-             svg("text", { x, y: root.y - 34, "text-anchor": "middle", "font-size": 14, fill: "var(--muted)" }, label));
-    tree.append(g);
-  };
-  if (step.moving !== null && step.moving !== undefined) side(Math.max(34, root.x - 150), step.moving, w.inHand, "moving");
-  if (step.left !== null && step.left !== undefined) side(Math.min(width - 34, root.x + 150), step.left, w.leftHeap, "left");
-  tree.setAttribute("aria-label", describeTree(step, rootSlot));
-  document.getElementById("tree-region").setAttribute("aria-label", w.tree);
-
-  // The array, slot by slot.
-  const array = document.getElementById("array");
-  array.replaceChildren();
-  for (let slot = 0; slot <= lastSlot; slot++) {
-    const cell = document.createElement("div");
-    cell.className = "cell";
-    cell.dataset.slot = slot;
-    const classes = [];
-    const has = inHeap(slot) && step.hole !== slot;
-    if (heapView && slot === 0) classes.push("zero");
-    else if (step.hole === slot) classes.push("hole");
-    else if (step.vacated === slot && !inHeap(slot)) classes.push("vacated");
-    else if (!inHeap(slot)) classes.push("empty");
-    else if (step.stayed === slot) classes.push("stayed");
-    else if (step.rest === slot) classes.push("traveller");
-    else if (passed.has(slot)) classes.push("moved");
-    cell.classList.add(...classes);
-    const number = document.createElement("span");
-    number.className = "slot";
-    number.textContent = slot;
-    const key = document.createElement("span");
-    key.className = "key";
-    key.textContent = has ? String(step.slots[slot]) : "";
-    cell.append(number, key);
-    array.append(cell);
-  }
-
-  document.getElementById("sentence").textContent = sentence(step);
-  const ops = operations();
-  document.getElementById("step-line").textContent =
-    w.stepLine(page.position + 1, page.steps.length, step.op, ops.length, step.op > 0 ? opName(ops[step.op - 1]) : "");
-  const text = transcriptAt(page.position);
-  document.getElementById("transcript").textContent = text;
-  document.getElementById("gloss").textContent = gloss(text);
-  const atStart = page.position === 0;
-  const atEnd = page.position === page.steps.length - 1;
-  const disable = (id, off) => document.getElementById(id).setAttribute("aria-disabled", String(off));
-  disable("first", atStart);
-  disable("prev", atStart);
-  disable("prev-op", atStart);
-  disable("next", atEnd);
-  disable("last", atEnd);
-  disable("next-op", atEnd);
-  disable("play", atEnd && !page.playing);
-}
-
-function opName(op) {
-  const w = WORDS[page.lang];
-  switch (op.kind) {
-    case "insert": return w.opInsert(op.key);
-    case "remove": return w.opRemove;
-    case "build": return w.opBuild;
-    default: return w.opPop;
-  }
-}
-
-function describeTree(step, rootSlot) {
-  const keys = [];
-  const count = step.count;
-  for (let i = 0; i < count; i++) keys.push(step.slots[i + rootSlot]);
-  return keys.length ? keys.join(", ") : "—";
-}
-
-function sentence(step) {
-  const say = SAY[page.lang];
-  switch (step.kind) {
-    case "rest": {
-      if (step.rest === 1 && step.count === 1) return say.restFirst(step);
-      if (step.rest === 1) return say.restRoot(step);
-      const words = step.parentValue === step.key ? say.restEqual(step) : say.restLarger(step);
-      return words + (step.stayed ? say.stayedNote : "");
-    }
-    case "sink":
-      return (step.children ? say.children(step.children) + " " : "") + say.sink(step);
-    case "restSink": {
-      if (step.child === null) return say.restLeaf(step) + (step.stayed ? say.stayedRoot : "");
-      const pair = step.children && step.children.right !== null;
-      const s = { ...step, only: !pair };
-      const words = (pair ? say.children(step.children) + " " : "") +
-        (step.childValue === step.key ? say.restChildEqual(s) : say.restChildSmaller(s));
-      return words + (step.stayed ? say.stayedRoot : "");
-    }
-    case "restEmpty":
-      return say.restEmpty(step);
-    case "build": case "mqAside": case "mqMove": case "mqBack": case "popBack": {
-      const list = (step.compares || []).map(say.compare).join("; ");
-      return say[step.kind](step) + (list ? say.compared(list) : "");
-    }
-    default:
-      return say[step.kind](step);
-  }
-}
-
-// An English gloss for each line of a transcript.
-function gloss(text) {
-  return text.split("\n").map((line) => {
-    const parts = [];
-    let rest = line;
-    const full = (rest.match(/Heap Full/g) || []).length;
-    rest = rest.replace(/Heap Full/g, "");
-    for (let i = 0; i < full; i++) parts.push("(the heap: full)");
-    if (/^Heap Empty$/.test(rest)) return "(the heap: empty)";
-    let m;
-    if ((m = rest.match(/^초기 Heap, (.*)$/))) return [...parts, "initial heap, " + m[1]].join(" ");
-    if ((m = rest.match(/^(-?\d+) 제거 후 ?$/))) return [...parts, `after removing ${m[1]}`].join(" ");
-    if ((m = rest.match(/^ 끝까지 뽑아내기 +(-?\d+)$/))) return `drain to the end: ${m[1]}`;
-    if ((m = rest.match(/^ 모두 뽑아낸 뒤의 pq size = +(\d+)$/))) return `pq size after draining everything = ${m[1]}`;
-    if (/^ \[.*\] $/.test(rest)) return [...parts, "the array, slots 1 onwards"].join(" ");
-    return [...parts, rest].join(" ").trim();
-  }).join("\n");
-}
-
-// --- Words on the page -------------------------------------------------------------
-
-function label(id, text) {
-  document.getElementById(id).textContent = text;
-}
-
-function applyWords() {
-  const w = WORDS[page.lang];
-  document.documentElement.lang = page.lang;
-  document.title = w.title;
-  label("title", w.title);
-  label("intro", w.intro);
-  label("view-heap", w.viewHeap);
-  label("view-minqueue", w.viewMinqueue);
-  label("view-note", page.view === "heap" ? w.noteHeap : w.noteMinqueue);
-  label("first", w.first);
-  label("prev-op", w.prevOp);
-  label("prev", w.prev);
-  label("play", page.playing ? w.pause : w.play);
-  label("next", w.next);
-  label("next-op", w.nextOp);
-  label("last", w.last);
-  label("speed-label", w.speed);
-  label("keys-hint", w.keysHint);
-  label("input-title", w.inputTitle);
-  label("keys-label", w.keys);
-  label("insert", w.insert);
-  label("remove", w.remove);
-  label("capacity-label", w.capacity);
-  label("reset", w.reset);
-  label("keys-help", w.keysHelp);
-  label("capacity-help", w.capacityHelp);
-  label("transcript-title", w.transcriptTitle);
-  label("transcript-note", page.view === "heap" ? w.transcriptNoteHeap : w.transcriptNoteMinqueue);
-  label("transcript-heading", w.transcriptHeading);
-  label("gloss-heading", w.glossHeading);
-  document.getElementById("array-region").setAttribute("aria-label", w.array);
-  document.getElementById("transcript").setAttribute("aria-label", w.transcriptRegion);
-  document.getElementById("gloss").setAttribute("aria-label", w.glossRegion);
-  document.getElementById("speed").setAttribute("aria-valuetext", `${SPEEDS[document.getElementById("speed").value]}/s`);
-  document.getElementById("lang-ko").setAttribute("aria-pressed", String(page.lang === "ko"));
-  document.getElementById("lang-en").setAttribute("aria-pressed", String(page.lang === "en"));
-  document.getElementById("view-heap").setAttribute("aria-pressed", String(page.view === "heap"));
-  document.getElementById("view-minqueue").setAttribute("aria-pressed", String(page.view === "minqueue"));
-  for (const e of document.querySelectorAll(".heap-only")) e.hidden = page.view !== "heap";
-  const legend = document.getElementById("legend");
-  legend.replaceChildren();
-  const swatch = (fill, stroke, dash, double) => {
-    const s = svg("svg", { width: 26, height: 26, viewBox: "0 0 26 26", "aria-hidden": "true" });
-    if (double) s.append(svg("circle", { cx: 13, cy: 13, r: 12, fill: "none", stroke: "var(--ring)", "stroke-width": 1.2 }));
-    const c = svg("circle", { cx: 13, cy: 13, r: double ? 8.5 : 10, fill, stroke: "var(--ring)", "stroke-width": stroke });
-    if (dash) c.setAttribute("stroke-dasharray", "4 3");
-    s.append(c);
     return s;
-  };
-  const items = [
-    [swatch("var(--traveller)", 4), w.legend.traveller],
-    [swatch("var(--moved)", 1.2), w.legend.moved],
-    [swatch("var(--stayed)", 1.2, false, true), w.legend.stayed],
-    [swatch("#ffffff", 2, true), w.legend.hole],
-    [(() => { const s = svg("svg", { width: 26, height: 26, viewBox: "0 0 26 26", "aria-hidden": "true" });
-              s.append(svg("line", { x1: 1, y1: 13, x2: 25, y2: 13, stroke: "var(--path)", "stroke-width": 5 })); return s; })(),
-     w.legend.path],
-    [swatch("#ffffff", 1.5, true), w.legend.left],
-    [swatch("var(--vacated)", 1.2, true), w.legend.vacated],
-  ];
-  if (page.view === "heap") items.push([swatch("var(--slot-zero)", 1.2), w.legend.zero]);
-  for (const [picture, text] of items) {
-    const li = document.createElement("li");
-    const span = document.createElement("span");
-    span.textContent = text;
-    li.append(picture, span);
-    legend.append(li);
   }
-}
 
-function render() {
-  applyWords();
-  draw();
-}
+  function legend(view, words) {
+    const list = document.getElementById("legend");
+    list.replaceChildren();
+    for (const mark of LEGEND[view]) {
+      const li = html("li", { "data-mark": mark });
+      li.append(swatch(mark), html("span", {}, words.marks[mark]));
+      list.append(li);
+    }
+  }
+
+  // --- Slides ----------------------------------------------------------------------
+
+  // Each moving key slides from where it was to where the step puts it, in the
+  // tree and, between slots, in the array. Resolves when every slide has ended.
+  function slide(step, g, duration) {
+    const tree = document.getElementById("tree");
+    const from = (place) => place.slot !== undefined ? g.at(place.slot)
+      : place.side === "input" ? null : g.sides[place.side];
+    const animations = [];
+    for (const m of step.moves) {
+      const start = from(m.from);
+      const target = m.to.slot !== undefined ? tree.querySelector(`g[data-slot="${m.to.slot}"]`)
+        : tree.querySelector(`g[data-side="${m.to.side}"]`);
+      const end = m.to.slot !== undefined ? g.at(m.to.slot) : g.sides[m.to.side];
+      if (!start || !target || !end) continue;
+      const dx = start.x - end.x;
+      const dy = start.y - end.y;
+      animations.push(target.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
+                                     { duration, easing: "ease-in-out" }));
+      if (m.from.slot !== undefined && m.to.slot !== undefined) {
+        const list = document.getElementById("array");
+        const a = list.querySelector(`[data-slot="${m.from.slot}"]`);
+        const b = list.querySelector(`[data-slot="${m.to.slot}"] .key`);
+        if (a && b) {
+          const shift = a.offsetLeft - b.parentElement.offsetLeft;
+          animations.push(b.animate([{ transform: `translateX(${shift}px)` }, { transform: "translateX(0)" }],
+                                    { duration, easing: "ease-in-out" }));
+        }
+      }
+    }
+    return { animations, done: Promise.all(animations.map((a) => a.finished.catch(() => null))) };
+  }
+
+  return { tree, array, legend, slide, slotsOf, LEGEND, MIN_KEY_PX };
+})();

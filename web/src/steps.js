@@ -1,191 +1,311 @@
 // SPDX-License-Identifier: MIT
-// Steps from the engine's events: what each one moves and marks, and the page's state.
+// Steps from the engine's events. The engine reports what the real code did,
+// copy by copy and comparison by comparison; this module groups those events
+// into the steps a learner watches, each with what it moves, what it marks,
+// the line that made it and, for practice, the question it answers. It
+// decides nothing about the heap itself: every slot and key comes from an event.
 "use strict";
 
-// --- Steps ---------------------------------------------------------------------
+const Steps = (() => {
+  const isCompare = (e) => e.did === "less" || e.did === "greater";
+  const isLine = (e) => e.did === "line";
+  const at = (place, name) => Boolean(place) && place.at === name;
 
-const isMove = (e) => e.did !== "less" && e.did !== "greater";
-const at = (place, name) => place.at === name;
+  // Every step starts from this: nothing marked.
+  const blank = () => ({
+    hole: null, hand: null, left: null, dropped: null, path: [], passed: [], compared: [], stayed: null, rest: null,
+    past: null, moves: [], line: null, ask: null,
+  });
 
-// The steps of one of the heap's operations. Each carries the slots to draw,
-// how many of them hold the heap, and what to mark.
-function heapSteps(op, number, capacity) {
-  const steps = [];
-  const base = { op: number, capacity, moving: null, hole: null, path: [], passed: [], vacated: null,
-                 left: null, stayed: null, rest: null };
-  if (op.kind === "insert" && op.count === op.countBefore) {
-    steps.push({ ...base, kind: "full", key: op.key, slots: op.before, count: op.countBefore });
-    return steps;
+  // The last line event before events[index], if any: what made a step no key event made.
+  function lineBefore(events, index) {
+    for (let i = Math.min(index, events.length) - 1; i >= 0; i--) {
+      if (isLine(events[i])) return events[i].line;
+      if (!isLine(events[i])) break;
+    }
+    return null;
   }
-  if (op.kind === "remove" && op.removed === null) {
-    steps.push({ ...base, kind: "empty", slots: op.before, count: 0 });
-    return steps;
+
+  function lastLine(events) {
+    for (let i = events.length - 1; i >= 0; i--) if (isLine(events[i])) return events[i].line;
+    return null;
   }
-  let compares = [];
-  if (op.kind === "insert") {
-    const n = op.countBefore + 1;
-    const path = [n];
+
+  // --- maxheap_walk's heap: slots from 1 ----------------------------------------
+
+  const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
+
+  // What the comparisons before a sink step said about the hole's children.
+  function sinkChoice(compares, hole, count) {
+    const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot"));
+    const withKey = compares.find((c) => at(c.a, "aside"));
+    const kids = heapChildren(hole, count);
+    const choice = { hole, children: kids, pair: Boolean(between), equal: false, child: null, childValue: null,
+                     other: null, otherValue: null, keyCompared: Boolean(withKey), keyResult: withKey ? withKey.result : null };
+    if (between) {
+      // less(left, right): the right child is taken only when the left is strictly smaller.
+      const right = between.result;
+      choice.child = right ? between.b.index : between.a.index;
+      choice.childValue = right ? between.bValue : between.aValue;
+      choice.other = right ? between.a.index : between.b.index;
+      choice.otherValue = right ? between.aValue : between.bValue;
+      choice.equal = between.aValue === between.bValue;
+    } else if (withKey) {
+      choice.child = withKey.b.index;
+      choice.childValue = withKey.bValue;
+    }
+    return choice;
+  }
+
+  function heap(op, number, capacity) {
+    const events = op.events;
+    const base = { op: number, capacity };
+    if (op.kind === "insert" && op.count === op.countBefore) {
+      return [{ ...blank(), ...base, kind: "full", key: op.key, slots: op.before, count: op.countBefore,
+                dropped: op.key, line: lastLine(events) }];
+    }
+    if (op.kind === "remove" && op.removed === null) {
+      return [{ ...blank(), ...base, kind: "empty", slots: op.before, count: 0, line: lastLine(events) }];
+    }
+    const steps = [];
+    const firstKeyEvent = events.findIndex((e) => !isLine(e));
+    let compares = [];
+    if (op.kind === "insert") {
+      const n = op.countBefore + 1;
+      const path = [n];
+      const passed = [];
+      let hole = n;
+      steps.push({ ...blank(), ...base, kind: "enter", key: op.key, slots: op.before, count: n, hole: n, hand: op.key,
+                   path: [n], line: lineBefore(events, firstKeyEvent < 0 ? events.length : firstKeyEvent) });
+      for (const e of events) {
+        if (isLine(e)) continue;
+        if (isCompare(e)) { compares.push(e); continue; }
+        const parent = hole > 1 ? Math.floor(hole / 2) : null;
+        const ask = parent === null ? null : { type: "climb", key: op.key, hole, parent, choices: [parent, hole] };
+        if (at(e.from, "slot")) {
+          // The parent's key moves down into the hole, and the hole climbs.
+          passed.push(e.to.index);
+          path.push(e.from.index);
+          hole = e.from.index;
+          steps.push({ ...blank(), ...base, kind: "climb", key: op.key, value: e.value, from: e.from.index, to: e.to.index,
+                       slots: e.slots, count: n, hole, hand: op.key, path: [...path], passed: [...passed],
+                       moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
+                       line: e.line ?? null, ask: { ...ask, answer: e.from.index } });
+        } else {
+          const last = compares[compares.length - 1];
+          const rest = e.to.index;
+          steps.push({ ...blank(), ...base, kind: "rest", key: op.key, rest, slots: e.slots, count: n,
+                       path: [...path], passed: [...passed], stayed: rest === n && n > 1 ? rest : null,
+                       parent: last ? last.a.index : null, parentValue: last ? last.aValue : null,
+                       compared: last ? [last.a.index] : [], first: n === 1,
+                       moves: [{ value: op.key, from: { side: "hand" }, to: { slot: rest } }],
+                       line: e.line ?? null, ask: ask && { ...ask, answer: rest } });
+        }
+        compares = [];
+      }
+      return steps;
+    }
+    // A removal: the largest leaves, the last key is set aside, the hole sinks.
+    const n = op.countBefore;
+    const count = n - 1;
+    const path = [1];
     const passed = [];
-    steps.push({ ...base, kind: "enter", key: op.key, slots: op.before, count: n, hole: n, moving: op.key, path: [n] });
-    for (const e of op.events) {
-      if (!isMove(e)) { compares.push(e); continue; }
-      if (at(e.from, "slot")) {
-        path.push(e.from.index);
+    let removed = null;
+    let aside = null;
+    let hole = 1;
+    for (const e of events) {
+      if (isLine(e)) continue;
+      if (isCompare(e)) { compares.push(e); continue; }
+      const common = { ...blank(), ...base, slots: e.slots, line: e.line ?? null, left: removed };
+      if (at(e.to, "out")) {
+        removed = e.value;
+        steps.push({ ...common, kind: "leave", value: e.value, count: n, hole: 1, left: e.value, path: [1],
+                     moves: [{ value: e.value, from: { slot: 1 }, to: { side: "left" } }],
+                     ask: n > 1 ? { type: "leave", answer: 1, choices: [] } : null });
+      } else if (at(e.to, "aside")) {
+        aside = e.value;
+        steps.push({ ...common, kind: "aside", value: e.value, from: e.from.index, count, hole: count === 0 ? null : 1,
+                     hand: e.value, past: n, path: count === 0 ? [] : [1],
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { side: "hand" } }],
+                     ask: n > 1 ? { type: "aside", answer: e.from.index, choices: [] } : null });
+      } else if (at(e.from, "slot")) {
+        const choice = sinkChoice(compares, hole, count);
         passed.push(e.to.index);
-        steps.push({ ...base, kind: "climb", key: op.key, value: e.value, from: e.from.index, to: e.to.index,
-                     slots: e.slots, count: n, hole: e.from.index, moving: op.key, path: [...path], passed: [...passed] });
+        path.push(e.from.index);
+        const from = hole;
+        hole = e.from.index;
+        steps.push({ ...common, kind: "sink", key: aside, value: e.value, from: e.from.index, to: e.to.index, count, hole,
+                     hand: aside, past: n, path: [...path], passed: [...passed], choice,
+                     compared: [choice.other, choice.equal ? choice.child : null].filter((s) => s !== null),
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
+                     ask: { type: "sink", key: aside, hole: from, choices: [from, ...heapChildren(from, count)],
+                            answer: e.from.index } });
       } else {
         const rest = e.to.index;
-        const last = compares[compares.length - 1];
-        steps.push({ ...base, kind: "rest", key: op.key, rest, slots: e.slots, count: n, path: [...path],
-                     passed: [...passed], stayed: rest === n ? rest : null, parent: last ? last.a.index : null,
-                     parentValue: last ? last.aValue : null });
+        const choice = sinkChoice(compares, hole, count);
+        const kind = count === 0 ? "restEmpty" : "restSink";
+        steps.push({ ...common, kind, key: aside, rest, count, past: n, path: [...path], passed: [...passed], choice,
+                     stayed: rest === 1 && count > 0 ? 1 : null,
+                     compared: [choice.child, choice.other].filter((s) => s !== null),
+                     moves: [{ value: aside, from: { side: "hand" }, to: { slot: rest } }],
+                     ask: kind === "restSink" && choice.children.length
+                       ? { type: "sink", key: aside, hole: rest, choices: [rest, ...choice.children], answer: rest } : null });
       }
       compares = [];
     }
     return steps;
   }
-  // A removal: the largest leaves, the last key is set aside, the hole sinks.
-  const n = op.countBefore;
-  const path = [1];
-  const passed = [];
-  let removed = null;
-  let aside = null;
-  for (const e of op.events) {
-    if (!isMove(e)) { compares.push(e); continue; }
-    if (at(e.to, "out")) {
-      removed = e.value;
-      steps.push({ ...base, kind: "leave", value: e.value, slots: e.slots, count: n, hole: 1, left: e.value, path: [1] });
-    } else if (at(e.to, "aside")) {
-      aside = e.value;
-      steps.push({ ...base, kind: "aside", value: e.value, from: e.from.index, slots: e.slots, count: n - 1,
-                   hole: n - 1 === 0 ? null : 1, moving: e.value, left: removed, vacated: n, path: [1] });
-    } else if (at(e.from, "slot")) {
-      path.push(e.from.index);
-      passed.push(e.to.index);
-      steps.push({ ...base, kind: "sink", key: aside, value: e.value, from: e.from.index, to: e.to.index,
-                   slots: e.slots, count: n - 1, hole: e.from.index, moving: aside, left: removed, vacated: n,
-                   path: [...path], passed: [...passed], children: children(compares) });
-    } else {
-      const rest = e.to.index;
-      const childCompare = compares.find((c) => at(c.a, "aside"));
-      steps.push({ ...base, kind: n - 1 === 0 ? "restEmpty" : "restSink", key: aside, rest, slots: e.slots, count: n - 1,
-                   left: removed, vacated: n, path: [...path], passed: [...passed],
-                   stayed: rest === 1 && n - 1 > 0 ? 1 : null, children: children(compares),
-                   child: childCompare ? childCompare.b.index : null,
-                   childValue: childCompare ? childCompare.bValue : null });
+
+  // --- minqueue_drain's std::priority_queue: its vector, a heap from slot 0 ------
+
+  const parentOf0 = (slot) => Math.floor((slot - 1) / 2);
+  const vectorChildren = (slot, count) => [2 * slot + 1, 2 * slot + 2].filter((c) => c < count);
+
+  // libc++'s sift-down, read from its comparisons: which child it took (the
+  // smaller, by greater(left, right)), and what greater(child, key) said.
+  function siftChoice(compares, node, count) {
+    const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot") && c.b.index === c.a.index + 1 &&
+                                          parentOf0(c.a.index) === node);
+    const decisive = compares.find((c) => c !== between);
+    const choice = { node, children: vectorChildren(node, count), pair: Boolean(between), equal: false, child: null,
+                     childValue: null, other: null, otherValue: null, between, decisive: decisive ?? null };
+    if (between) {
+      // greater(left, right) true: the right one is the smaller, and taken.
+      const right = between.result;
+      choice.child = right ? between.b.index : between.a.index;
+      choice.childValue = right ? between.bValue : between.aValue;
+      choice.other = right ? between.a.index : between.b.index;
+      choice.otherValue = right ? between.aValue : between.bValue;
+      choice.equal = between.aValue === between.bValue;
+    } else if (decisive) {
+      choice.child = decisive.a.index;
+      choice.childValue = decisive.aValue;
     }
-    compares = [];
+    return choice;
   }
-  return steps;
-}
 
-// What the comparison between two children said, if one was made.
-function children(compares) {
-  const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot"));
-  const withKey = compares.find((c) => at(c.a, "aside"));
-  if (!between) {
-    return withKey ? { left: withKey.b.index, right: null, leftValue: withKey.bValue } : null;
-  }
-  const chosen = between.result ? between.b : between.a;
-  return { left: between.a.index, right: between.b.index, leftValue: between.aValue,
-           equal: between.aValue === between.bValue, chosen: chosen.index,
-           chosenValue: between.result ? between.bValue : between.aValue,
-           otherValue: between.result ? between.aValue : between.bValue };
-}
-
-// The steps of one of the min-queue's operations: every move is a step. A slot
-// whose key moved out is a hole until a key moves in.
-function minqueueSteps(op, number) {
-  const steps = [];
-  const base = { op: number, moving: null, hole: null, path: [], passed: [], vacated: null, left: null,
-                 stayed: null, rest: null };
-  let compares = [];
-  let aside = null;
-  let filled = op.countBefore;  // the vector's size: it grows while it is built
-  const holes = new Set();
-  for (const e of op.events) {
-    if (!isMove(e)) { compares.push(e); continue; }
-    if (at(e.from, "input")) filled = Math.max(filled, e.to.index + 1);
-    if (at(e.from, "slot")) holes.add(e.from.index);
-    if (at(e.to, "slot")) holes.delete(e.to.index);
-    let kind = "mqMove";
-    if (at(e.from, "input")) kind = "build";
-    else if (at(e.to, "aside")) kind = "mqAside";
-    else if (at(e.from, "aside")) kind = "mqBack";
-    if (kind === "mqAside") aside = e.value;
-    if (kind === "mqBack") aside = null;
-    const to = at(e.to, "slot") ? e.to.index : null;
-    // A key moved one level is marked as passed; the key in hand, once put down, as the traveller.
-    steps.push({ ...base, kind, value: e.value, slots: e.slots, compares, count: filled,
-                 from: at(e.from, "slot") ? e.from.index : null, to,
-                 rest: kind === "mqMove" ? null : to, passed: kind === "mqMove" ? [to] : [],
-                 hole: holes.size ? [...holes][0] : null, moving: aside });
-    compares = [];
-  }
-  if (op.kind === "pop") {
-    const slot = op.countBefore - 1;
-    const slots = steps.length ? steps[steps.length - 1].slots : op.before;
-    steps.push({ ...base, kind: "popBack", slot, value: op.removed, slots, count: op.count, vacated: slot,
-                 left: op.removed, compares });
-  }
-  return steps;
-}
-
-// --- State -----------------------------------------------------------------------
-
-const page = {
-  lang: "en",
-  view: "heap",
-  heap: { capacity: 20, ops: [], start: "", run: true },
-  minqueue: null,
-  steps: [],
-  position: 0,
-  playing: null,
-};
-
-const SPEEDS = [0.5, 1, 2, 4, 8];  // steps a second
-
-function buildSteps() {
-  const steps = [];
-  if (page.view === "heap") {
-    const h = page.heap;
-    steps.push({ op: 0, kind: "start", capacity: h.capacity, run: h.run, slots: new Array(h.capacity + 1).fill(0),
-                 count: 0, path: [], passed: [] });
-    h.ops.forEach((op, i) => steps.push(...heapSteps(op, i + 1, h.capacity)));
-  } else {
-    const q = page.minqueue;
-    steps.push({ op: 0, kind: "startMinqueue", slots: new Array(q.input.length).fill(0), count: 0, path: [], passed: [] });
-    q.operations.forEach((op, i) => steps.push(...minqueueSteps(op, i + 1)));
-  }
-  page.steps = steps;
-}
-
-function operations() {
-  return page.view === "heap" ? page.heap.ops : page.minqueue.operations;
-}
-
-// The first and last step of operation `number` (0 for the start).
-function opRange(number) {
-  let first = -1;
-  let last = -1;
-  page.steps.forEach((s, i) => {
-    if (s.op === number) {
-      if (first < 0) first = i;
-      last = i;
+  function minqueue(op, number, total) {
+    const events = op.events;
+    const steps = [];
+    const base = { op: number };
+    const pop = op.kind === "pop";
+    let size = op.countBefore;          // the vector's size
+    let count = pop && op.countBefore > 1 ? op.countBefore - 1 : op.countBefore;  // of which the heap
+    let slots = op.before;
+    let compares = [];
+    let swapMoves = pop && op.countBefore > 1 ? 3 : 0;
+    const past = pop && op.countBefore > 1 ? op.countBefore - 1 : null;
+    let sift = null;          // the sift-down under way: its node, hole, key held aside and path
+    let firstSift = true;
+    let held = null;          // the key the swap holds aside
+    for (const e of events) {
+      if (isLine(e)) continue;
+      if (isCompare(e)) {
+        compares.push(e);
+        // greater(child, node): true means the node is smaller than its smaller child, and stays.
+        if (sift === null && at(e.b, "slot") && at(e.a, "slot") && parentOf0(e.a.index) === e.b.index && e.result) {
+          const node = e.b.index;
+          const choice = siftChoice(compares, node, count);
+          steps.push({ ...blank(), ...base, kind: "stays", node, value: e.bValue, slots, count, size, past, choice,
+                       stayed: node, compared: [choice.child, choice.other].filter((s) => s !== null),
+                       phase: pop ? "popSift" : "makeHeap", firstSift, line: e.line ?? null, pop,
+                       ask: { type: "sift", key: e.bValue, node, choices: [node, ...choice.children], answer: node } });
+          firstSift = false;
+          compares = [];
+        }
+        continue;
+      }
+      slots = e.slots;
+      const common = { ...blank(), ...base, slots, line: e.line ?? null, past, pop };
+      if (at(e.from, "input")) {
+        size = Math.max(size, e.to.index + 1);
+        count = size;
+        steps.push({ ...common, kind: "copy", value: e.value, to: e.to.index, slot: e.to.index, size, count, total,
+                     rest: e.to.index, phase: "construct", moves: [{ value: e.value, from: { side: "input" }, to: { slot: e.to.index } }] });
+      } else if (swapMoves > 0) {
+        // pop_heap's swap of the root with the last slot, three moves through a temporary.
+        const part = 4 - swapMoves;
+        swapMoves -= 1;
+        if (part === 1) {
+          held = e.value;
+          steps.push({ ...common, kind: "swapOut", value: e.value, hole: 0, hand: e.value, size, count, phase: "swap",
+                       moves: [{ value: e.value, from: { slot: 0 }, to: { side: "hand" } }],
+                       ask: { type: "swap", answer: past, choices: [] } });
+        } else if (part === 2) {
+          steps.push({ ...common, kind: "swapIn", value: e.value, from: e.from.index, to: 0, hand: held, size, count,
+                       hole: past, rest: 0, phase: "swap", moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: 0 } }] });
+        } else {
+          steps.push({ ...common, kind: "swapBack", value: e.value, to: e.to.index, size, count, phase: "swap",
+                       moves: [{ value: e.value, from: { side: "hand" }, to: { slot: e.to.index } }] });
+          held = null;
+        }
+      } else if (at(e.to, "aside")) {
+        // __sift_down holds the node's key aside: a child is smaller than it.
+        const node = e.from.index;
+        const choice = siftChoice(compares, node, count);
+        sift = { node, hole: node, key: e.value, path: [node], passed: [] };
+        steps.push({ ...common, kind: "siftAside", node, value: e.value, size, count, hole: node, hand: e.value,
+                     choice, path: [node], compared: [choice.child, choice.other].filter((s) => s !== null),
+                     phase: pop ? "popSift" : "makeHeap", firstSift,
+                     moves: [{ value: e.value, from: { slot: node }, to: { side: "hand" } }],
+                     ask: { type: "sift", key: e.value, node, choices: [node, ...choice.children], answer: choice.child } });
+        firstSift = false;
+      } else if (at(e.from, "slot")) {
+        // A child moves up into the hole.
+        const hole = sift.hole;
+        const choice = compares.length ? siftChoice(compares, hole, count) : null;
+        sift.passed.push(e.to.index);
+        sift.path.push(e.from.index);
+        sift.hole = e.from.index;
+        steps.push({ ...common, kind: "siftMove", node: sift.node, key: sift.key, value: e.value, from: e.from.index,
+                     to: e.to.index, size, count, hole: sift.hole, hand: sift.key, choice, path: [...sift.path],
+                     passed: [...sift.passed], compared: choice ? [choice.other].filter((s) => s !== null) : [],
+                     phase: pop ? "popSift" : "makeHeap",
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
+                     ask: choice && { type: "sink", key: sift.key, hole, choices: [hole, ...vectorChildren(hole, count)],
+                                      answer: e.from.index } });
+      } else {
+        // The key held aside goes into the hole, where the sift stops.
+        const hole = e.to.index;
+        const choice = compares.length ? siftChoice(compares, hole, count) : null;
+        steps.push({ ...common, kind: "siftBack", node: sift.node, key: sift.key, rest: hole, size, count, choice,
+                     path: [...sift.path], passed: [...sift.passed],
+                     compared: choice ? [choice.child, choice.other].filter((s) => s !== null) : [],
+                     phase: pop ? "popSift" : "makeHeap",
+                     moves: [{ value: e.value, from: { side: "hand" }, to: { slot: hole } }],
+                     ask: choice && { type: "sink", key: sift.key, hole, choices: [hole, ...choice.children], answer: hole } });
+        sift = null;
+      }
+      compares = [];
     }
-  });
-  return [first, last];
-}
+    if (op.kind === "build") {
+      // The vector is a heap once make_heap is done: said on its last step.
+      if (steps.length) steps[steps.length - 1].built = true;
+    }
+    if (pop) {
+      const slot = op.countBefore - 1;
+      steps.push({ ...blank(), ...base, kind: "popBack", slot, value: op.removed, slots, size: op.count, count: op.count,
+                   left: op.removed, phase: "popBack", alone: op.countBefore === 1, line: lastLine(events),
+                   moves: [{ value: op.removed, from: { slot }, to: { side: "left" } }] });
+    }
+    return steps;
+  }
 
-// The transcript at a step: of every operation finished by then.
-function transcriptAt(position) {
-  const step = page.steps[position];
-  const ops = operations();
-  let done = step.op;
-  if (done > 0 && opRange(done)[1] !== position) done -= 1;
-  if (page.view === "heap") return decodeHex(done === 0 ? page.heap.start : ops[done - 1].transcript);
-  // minqueue_drain writes each key before it pops it.
-  if (done < step.op && ops[step.op - 1].transcriptBefore !== undefined) return decodeHex(ops[step.op - 1].transcriptBefore);
-  return decodeHex(done === 0 ? "" : ops[done - 1].transcript);
-}
+  // --- The first step of each view, and steps of a whole run -------------------------
+
+  function heapRun(heapState) {
+    const steps = [{ ...blank(), op: 0, kind: "start", capacity: heapState.capacity, run: heapState.run,
+                     slots: new Array(heapState.capacity + 1).fill(0), count: 0 }];
+    heapState.ops.forEach((op, i) => { for (const s of heap(op, i + 1, heapState.capacity)) steps.push(s); });
+    return steps;
+  }
+
+  function minqueueRun(drain) {
+    const total = drain.input.length;
+    const steps = [{ ...blank(), op: 0, kind: "startMinqueue", slots: new Array(total).fill(0), count: 0, size: 0, total }];
+    drain.operations.forEach((op, i) => { for (const s of minqueue(op, i + 1, total)) steps.push(s); });
+    return steps;
+  }
+
+  return { heap, minqueue, heapRun, minqueueRun };
+})();
