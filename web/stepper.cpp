@@ -3,13 +3,71 @@
 // heap/max_heap.h and std::priority_queue, run on a key type that reports
 // every copy, move and comparison the code makes, so that the page can show
 // each move as a step. The page does no heap work of its own: it calls these
-// functions and draws what they report.
+// functions and draws what they report. Built natively (native_stepper.cpp),
+// the same engine gives the walkthrough its moves and the tests their runs.
 //
-// Each call returns JSON: for every operation, what the code did (events), the
-// slots after each of those events, and the bytes the program would have
-// written so far, EUC-KR as it stands, in hexadecimal.
+// The reply (v2). Each entry point returns JSON text, good until the next call.
+//
+//   heap_reset(capacity)    {"capacity": c}: a new, empty heap
+//   heap_insert(key)        one operation
+//   heap_remove()           one operation
+//   heap_key_buffer(count)  the address of room for `count` keys (int32) in the
+//                           module's memory: HEAP32.set(keys, address / 4) ...
+//   heap_insert_many(count) ... then this inserts them, in order:
+//                           {"operations": [one operation a key]}
+//   minqueue_drain()        {"input": [the twelve keys], "operations": [the
+//                           build, then one pop a key]}
+//   source_code()           the code the page shows, cut at build time from
+//                           heap/max_heap.h and minqueue_drain/main.cpp by
+//                           source_code.py:
+//     {"heap": {"file": "heap/max_heap.h", "functions": [{"name": "Insert",
+//      "first": line of lines[0], "lines": ["    void Insert(...", ...]}, ...]},
+//      "minqueue": {"file": "minqueue_drain/main.cpp", "functions": [main]},
+//      "anchors": {"InsertWhile": {"view": "heap", "line": 67}, ...}}
+//     The heap view shows Insert, DeleteMax, Sink and SinkOneLevel. Sink has
+//     "partial": true: its lines stop after the dispatch that sends the traced
+//     key, which is not cheap to copy, to SinkOneLevel; nothing after it runs.
+//
+// An operation:
+//   kind         "insert", "remove" (heap view), "build", "pop" (min-queue view)
+//   key          insert: the key given
+//   removed      remove, pop: the key that left; null when the heap was empty
+//   countBefore, count: keys held before and after; capacity (heap view)
+//   before       the slots before the operation (the heap's slot 0 is never
+//                used). Left out when the operation moves no key (Heap Full,
+//                Heap Empty, the last pop): the slots are then as the
+//                operation before left them.
+//   events       what the code did, in order, each with "line", the anchor of
+//                the statement that did it (source_code()'s "anchors"):
+//     {"did": "copy-new"|"copy"|"move-new"|"move", "to": place, "from": place,
+//      "value": key, "slots": [the slots after it], "line": anchor}
+//        (-new: a key constructed from another, else an assignment)
+//     {"did": "less"|"greater", "a": place, "b": place, "aValue": key,
+//      "bValue": key, "result": a < b (a > b), "line": anchor}
+//     {"did": "line", "line": anchor}: a statement that ran and touched no
+//        key. In the heap view every statement of the four functions that
+//        runs appears, one event each time it runs (a loop's test included);
+//        a call into a shown function appears where it starts, and the key it
+//        stores on return after the called function's events. In the
+//        min-queue view, each call main makes on the queue.
+//     place: {"at": "slot", "index": i}, {"at": "argument"} (Insert's x),
+//        {"at": "out"} (DeleteMax's x), {"at": "input", "index": i} (the
+//        min-queue's keys), {"at": "aside"} (a temporary of the code's own)
+//   counts       {"comparisons": n, "copies": n}: the events' comparisons, and
+//                their copies and moves (constructions and assignments)
+//   textBefore, textDuring, textAfter: hexadecimal EUC-KR bytes, only what this
+//                operation adds to what the program has written:
+//     before: what the driver writes before it calls the operation (the
+//        initial caption and array, before the first removal that finds keys;
+//        in the min-queue view, the key line written before pop)
+//     during: what the operation writes itself ("Heap Full", "Heap Empty\n")
+//     after:  what the driver writes once it returns (the removed key, its
+//        caption and the array; the size line after the last pop)
+//   The texts of the program's own run, in order, are its transcript, byte for
+//   byte; a removal from an empty heap writes "Heap Empty\n" and nothing else.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -21,8 +79,11 @@
 #include <vector>
 
 #include "heap/max_heap.h"
+#include "source_code.h"
 
 namespace {
+
+using source::Anchor;
 
 // --- What the code does to its keys ------------------------------------------
 
@@ -45,6 +106,11 @@ const char* Name(Did did)
         return "greater";
     }
     return "?";
+}
+
+bool IsComparison(Did did)
+{
+    return did == Did::Less || did == Did::Greater;
 }
 
 // For a copy or a move, `to` received `from`'s key; for a comparison, the
@@ -230,34 +296,213 @@ struct Places {
     }
 };
 
+// --- Which statement did it ----------------------------------------------------
+
+// One event as the page gets it: something the code did to a key, or a
+// statement that ran and touched none.
+struct Step {
+    Anchor line;
+    const Event* event;  // null: the statement touched no key
+};
+
+// Goes through one operation's events as the code that made them runs,
+// statement by statement: each event is tied to the statement that made it,
+// and the statements between them that touched no key are put in their
+// place. An event the code could not have made there stops the engine: the
+// header no longer runs as the anchors say, and the page must not guess.
+class Lines {
+public:
+    Lines(const std::vector<Event>& made, const Places& places) : made_(made), places_(places) {}
+
+    // A statement that touched no key.
+    void Ran(Anchor line) { steps_.push_back(Step{line, nullptr}); }
+    // The next event is a `did`, made by `line`.
+    void Made(Anchor line, Did did)
+    {
+        if (!Next(did)) {
+            Fail(line, Name(did));
+        }
+        steps_.push_back(Step{line, &made_[next_++]});
+    }
+    // Every event left was made by `line`.
+    void RestMadeBy(Anchor line)
+    {
+        while (next_ < made_.size()) {
+            steps_.push_back(Step{line, &made_[next_++]});
+        }
+    }
+
+    bool Next(Did did) const { return next_ < made_.size() && made_[next_].did == did; }
+    // The result of the comparison that comes next.
+    bool NextResult(Anchor line) const
+    {
+        if (next_ == made_.size() || !IsComparison(made_[next_].did)) {
+            Fail(line, "a comparison");
+        }
+        return made_[next_].result;
+    }
+    // Whether the next event compares a key in a slot with another.
+    bool NextComparesSlots() const { return Next(Did::Less) && places_.Slot(made_[next_].to) >= 0; }
+
+    std::vector<Step> Done() const
+    {
+        if (next_ != made_.size()) {
+            Fail(steps_.empty() ? Anchor::InsertFull : steps_.back().line, "no more events");
+        }
+        return steps_;
+    }
+
+private:
+    [[noreturn]] static void Fail(Anchor line, const char* wanted)
+    {
+        std::cerr << "stepper: at " << source::Name(line) << " the code did not make " << wanted
+                  << " as expected; the header no longer runs as its anchors say\n";
+        std::abort();
+    }
+
+    const std::vector<Event>& made_;
+    const Places& places_;
+    std::size_t next_ = 0;
+    std::vector<Step> steps_;
+};
+
+// Insert, statement by statement.
+void InsertLines(Lines& lines, bool full)
+{
+    lines.Ran(Anchor::InsertFull);
+    if (full) {
+        lines.Ran(Anchor::InsertHeapFull);
+        lines.Ran(Anchor::InsertReturn);
+        return;
+    }
+    lines.Ran(Anchor::InsertCount);
+    for (;;) {
+        // At the root, i > 1 is false and no key is compared.
+        if (!lines.Next(Did::Less)) {
+            lines.Ran(Anchor::InsertWhile);
+            break;
+        }
+        const bool climbs = lines.NextResult(Anchor::InsertWhile);
+        lines.Made(Anchor::InsertWhile, Did::Less);
+        if (!climbs) {
+            break;
+        }
+        lines.Made(Anchor::InsertParentDown, Did::Copy);
+        lines.Ran(Anchor::InsertUp);
+    }
+    lines.Made(Anchor::InsertPlace, Did::Copy);
+}
+
+// DeleteMax, with Sink and SinkOneLevel, statement by statement.
+void DeleteMaxLines(Lines& lines, bool empty)
+{
+    lines.Ran(Anchor::DeleteMaxEmpty);
+    if (empty) {
+        lines.Ran(Anchor::DeleteMaxHeapEmpty);
+        lines.Ran(Anchor::DeleteMaxReturnNull);
+        return;
+    }
+    lines.Made(Anchor::DeleteMaxOut, Did::Copy);
+    lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
+    lines.Ran(Anchor::DeleteMaxCount);
+    lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
+    lines.Ran(Anchor::SinkCheap);
+    lines.Ran(Anchor::SinkPlain);
+    lines.Ran(Anchor::SinkN);
+    lines.Ran(Anchor::SinkRoot);
+    for (;;) {
+        lines.Ran(Anchor::SinkFor);
+        // Past the last slot, j <= n is false: nothing is compared again.
+        if (!lines.Next(Did::Less)) {
+            break;
+        }
+        if (lines.NextComparesSlots()) {
+            const bool right = lines.NextResult(Anchor::SinkChildren);
+            lines.Made(Anchor::SinkChildren, Did::Less);
+            if (right) {
+                lines.Ran(Anchor::SinkRight);
+            }
+        } else {
+            lines.Ran(Anchor::SinkChildren);  // a lone child: j < n is false
+        }
+        const bool sinks = lines.NextResult(Anchor::SinkStop);
+        lines.Made(Anchor::SinkStop, Did::Less);
+        if (!sinks) {
+            lines.Ran(Anchor::SinkBreak);
+            break;
+        }
+        lines.Made(Anchor::SinkChildUp, Did::Copy);
+        lines.Ran(Anchor::SinkDown);
+    }
+    lines.Ran(Anchor::SinkReturn);
+    lines.Made(Anchor::DeleteMaxPlace, Did::Copy);
+    lines.Ran(Anchor::DeleteMaxReturn);
+}
+
 // The events of one operation as JSON, each copy or move with the slots as
 // they are after it: `slots` holds each slot's key as the events tell it, and
 // is brought up to date.
-std::string Events(const Places& places, std::vector<int>& slots)
+std::string Events(const std::vector<Step>& steps, const Places& places, std::vector<int>& slots)
 {
     std::vector<std::string> items;
-    for (const Event& e : events) {
+    for (const Step& step : steps) {
         Object item;
-        item.Text("did", Name(e.did));
-        if (e.did == Did::Less || e.did == Did::Greater) {
-            item.Json("a", places.Of(e.to))
-                .Json("b", places.Of(e.from))
-                .Number("aValue", e.to_value)
-                .Number("bValue", e.from_value)
-                .Flag("result", e.result);
+        const Event* e = step.event;
+        if (e == nullptr) {
+            item.Text("did", "line");
+        } else if (IsComparison(e->did)) {
+            item.Text("did", Name(e->did))
+                .Json("a", places.Of(e->to))
+                .Json("b", places.Of(e->from))
+                .Number("aValue", e->to_value)
+                .Number("bValue", e->from_value)
+                .Flag("result", e->result);
         } else {
-            const long slot = places.Slot(e.to);
+            const long slot = places.Slot(e->to);
             if (slot >= 0) {
-                slots[static_cast<std::size_t>(slot)] = e.from_value;
+                slots[static_cast<std::size_t>(slot)] = e->from_value;
             }
-            item.Json("to", places.Of(e.to))
-                .Json("from", places.Of(e.from))
-                .Number("value", e.from_value)
+            item.Text("did", Name(e->did))
+                .Json("to", places.Of(e->to))
+                .Json("from", places.Of(e->from))
+                .Number("value", e->from_value)
                 .Json("slots", Array(slots));
         }
-        items.push_back(item.Done());
+        items.push_back(item.Text("line", source::Name(step.line)).Done());
     }
     return List(items);
+}
+
+std::string Counts()
+{
+    long long comparisons = 0;
+    for (const Event& e : events) {
+        comparisons += IsComparison(e.did) ? 1 : 0;
+    }
+    const auto copies = static_cast<long long>(events.size()) - comparisons;
+    return Object().Number("comparisons", comparisons).Number("copies", copies).Done();
+}
+
+// What the program writes around one operation, and during it.
+struct Texts {
+    std::string before;
+    std::string during;
+    std::string after;
+};
+
+// The fields every operation ends with: before (if it moved a key), the
+// events, their counts and the texts. Call it with the events just recorded.
+Object& Finish(Object& report, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
+               const Texts& texts)
+{
+    if (!events.empty()) {
+        report.Json("before", Array(slots));
+    }
+    return report.Json("events", Events(steps, places, slots))
+        .Json("counts", Counts())
+        .Text("textBefore", Hex(texts.before))
+        .Text("textDuring", Hex(texts.during))
+        .Text("textAfter", Hex(texts.after));
 }
 
 // While it lives, what std::cout is given lands in `text`.
@@ -285,8 +530,7 @@ struct Walk {
     std::unique_ptr<MaxHeap<Traced>> heap;
     Places places;
     std::vector<int> slots;  // each slot's key, as far as the events tell
-    int removals = 0;
-    std::string written;  // what the program has written so far
+    int removals = 0;        // those that found a key
 
     void Reset(int new_capacity)
     {
@@ -296,7 +540,6 @@ struct Walk {
         places = Places{{{"slot", nullptr, sizeof(Element<Traced>), size}}, {}};
         slots.assign(size, 0);
         removals = 0;
-        written.clear();
     }
 
     std::string Display() const
@@ -304,13 +547,6 @@ struct Walk {
         Capture capture;
         heap->display();
         return capture.Text();
-    }
-
-    // Before the first removal, the program would end with the initial
-    // caption and the array.
-    std::string Transcript() const
-    {
-        return removals == 0 ? written + kInitial + Display() + "\n\n" : written;
     }
 
     // Runs one operation of the heap's with the events recorded, and returns
@@ -323,26 +559,20 @@ struct Walk {
             const Recording recording_it;
             operation();
         }
-        return capture.Text();
-    }
-
-    // What one operation did, and the transcript after it.
-    std::string Report(Object report, int count_before, const std::string& message)
-    {
         // The slots' addresses, read through the one window the heap has onto them.
         if (places.arrays.front().base == nullptr && heap->top() != nullptr) {
             places.arrays.front().base = reinterpret_cast<const char*>(heap->top() - 1);
         }
-        const std::string before = Array(slots);
-        return report.Number("countBefore", count_before)
-            .Number("count", heap->size())
-            .Number("capacity", capacity)
-            .Json("before", before)
-            .Json("events", Events(places, slots))
-            .Text("message", Hex(message))
-            .Text("display", Hex(Display()))
-            .Text("transcript", Hex(Transcript()))
-            .Done();
+        return capture.Text();
+    }
+
+    std::string Report(Object report, int count_before, void (*tie)(Lines&, bool), bool nothing_to_do,
+                       const Texts& texts)
+    {
+        Lines lines(events, places);
+        tie(lines, nothing_to_do);
+        report.Number("countBefore", count_before).Number("count", heap->size()).Number("capacity", capacity);
+        return Finish(report, lines.Done(), places, slots, texts).Done();
     }
 
     std::string Insert(int key)
@@ -350,38 +580,40 @@ struct Walk {
         const Element<Traced> x{Traced(key)};
         places.named = {{"argument", &x}};
         const int count_before = heap->size();
-        const std::string message = Recorded([&] { heap->Insert(x); });
-        written += message;
-        return Report(Object().Text("kind", "insert").Number("key", key), count_before, message);
+        Texts texts;
+        texts.during = Recorded([&] { heap->Insert(x); });
+        return Report(Object().Text("kind", "insert").Number("key", key), count_before, InsertLines,
+                      count_before == capacity, texts);
     }
 
     std::string Remove()
     {
-        if (removals == 0) {
-            written += kInitial + Display() + "\n\n";
+        const int count_before = heap->size();
+        Texts texts;
+        // maxheap_walk shows the heap once, before its first removal.
+        if (count_before > 0 && removals == 0) {
+            texts.before = kInitial + Display() + "\n\n";
         }
-        ++removals;
         Element<Traced> out{Traced(0)};
         places.named = {{"out", &out}};
-        const int count_before = heap->size();
         const Element<Traced>* max = nullptr;
-        const std::string message = Recorded([&] { max = heap->DeleteMax(out); });
-        written += message;
+        texts.during = Recorded([&] { max = heap->DeleteMax(out); });
         Object report;
         report.Text("kind", "remove");
         if (max != nullptr) {
-            written += (removals == 1 ? "" : "\n") + std::to_string(max->key.value) +
-                       (removals == 1 ? kFirstRemoval : kLaterRemoval);
+            ++removals;
+            texts.after = (removals == 1 ? "" : "\n") + std::to_string(max->key.value) +
+                          (removals == 1 ? kFirstRemoval : kLaterRemoval) + Display();
             report.Number("removed", max->key.value);
         } else {
             report.Json("removed", "null");
         }
-        written += Display();
-        return Report(report, count_before, message);
+        return Report(report, count_before, DeleteMaxLines, count_before == 0, texts);
     }
 };
 
 Walk walk;
+std::vector<std::int32_t> keys_given;  // heap_insert_many's keys
 std::string reply;
 
 // --- minqueue_drain, all of it ------------------------------------------------
@@ -395,7 +627,8 @@ struct MinQueue : std::priority_queue<Traced, std::vector<Traced>, std::greater<
     const std::vector<Traced>& Slots() const { return c; }
 };
 
-// The whole run: the queue built from the twelve keys, then each removal.
+// The whole run, as minqueue_drain's main makes it: the queue built from the
+// twelve keys, then each removal with the calls around it.
 std::string Drain()
 {
     const Traced keys[] = {Traced(45), Traced(31), Traced(6), Traced(27),  Traced(71), Traced(30),
@@ -416,43 +649,44 @@ std::string Drain()
                   {}};
     std::vector<int> slots(size, 0);
     std::vector<std::string> operations;
-    operations.push_back(Object()
-                             .Text("kind", "build")
-                             .Number("countBefore", 0)
-                             .Number("count", static_cast<long long>(size))
-                             .Json("before", Array(slots))
-                             .Json("events", Events(places, slots))
-                             .Text("transcript", "")
-                             .Done());
+    {
+        Lines lines(events, places);
+        lines.RestMadeBy(Anchor::MainBuild);
+        Object report;
+        report.Text("kind", "build").Number("countBefore", 0).Number("count", static_cast<long long>(size));
+        operations.push_back(Finish(report, lines.Done(), places, slots, Texts{}).Done());
+    }
 
-    std::ostringstream written;
     while (!pq.empty()) {
         const int top = pq.top().value;
-        // " 끝까지 뽑아내기 "
-        written << " \xB3\xA1\xB1\xEE\xC1\xF6 \xBB\xCC\xBE\xC6\xB3\xBB\xB1\xE2 " << std::setw(4) << top
-                << '\n';
-        const std::string before_pop = written.str();  // the program writes the key, then pops it
         const auto count_before = static_cast<long long>(pq.size());
+        std::ostringstream line;
+        // " 끝까지 뽑아내기 "
+        line << " \xB3\xA1\xB1\xEE\xC1\xF6 \xBB\xCC\xBE\xC6\xB3\xBB\xB1\xE2 " << std::setw(4) << top << '\n';
+        Texts texts{line.str(), "", ""};
         {
             const Recording recording_it;
             pq.pop();
         }
+        Lines lines(events, places);
+        lines.Ran(Anchor::MainWhile);
+        lines.Ran(Anchor::MainTop);
+        lines.RestMadeBy(Anchor::MainPop);
         if (pq.empty()) {
+            lines.Ran(Anchor::MainWhile);
+            lines.Ran(Anchor::MainSize);
+            std::ostringstream size_line;
             // "\n 모두 뽑아낸 뒤의 pq size =  "
-            written << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  "
-                    << pq.size() << '\n';
+            size_line << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  "
+                      << pq.size() << '\n';
+            texts.after = size_line.str();
         }
-        const std::string before = Array(slots);
-        operations.push_back(Object()
-                                 .Text("kind", "pop")
-                                 .Number("removed", top)
-                                 .Number("countBefore", count_before)
-                                 .Number("count", static_cast<long long>(pq.size()))
-                                 .Json("before", before)
-                                 .Json("events", Events(places, slots))
-                                 .Text("transcriptBefore", Hex(before_pop))
-                                 .Text("transcript", Hex(written.str()))
-                                 .Done());
+        Object report;
+        report.Text("kind", "pop")
+            .Number("removed", top)
+            .Number("countBefore", count_before)
+            .Number("count", static_cast<long long>(pq.size()));
+        operations.push_back(Finish(report, lines.Done(), places, slots, texts).Done());
     }
     return Object().Json("input", Array(input)).Json("operations", List(operations)).Done();
 }
@@ -465,7 +699,7 @@ extern "C" {
 const char* heap_reset(int capacity)
 {
     walk.Reset(capacity);
-    reply = Object().Number("capacity", capacity).Text("transcript", Hex(walk.Transcript())).Done();
+    reply = Object().Number("capacity", capacity).Done();
     return reply.c_str();
 }
 
@@ -481,9 +715,31 @@ const char* heap_remove()
     return reply.c_str();
 }
 
+std::int32_t* heap_key_buffer(int count)
+{
+    keys_given.assign(static_cast<std::size_t>(count), 0);
+    return keys_given.data();
+}
+
+// The first `count` keys of heap_key_buffer's room, no more than it holds.
+const char* heap_insert_many(int count)
+{
+    std::vector<std::string> operations;
+    for (std::size_t k = 0; k < keys_given.size() && k < static_cast<std::size_t>(count); ++k) {
+        operations.push_back(walk.Insert(keys_given[k]));
+    }
+    reply = Object().Json("operations", List(operations)).Done();
+    return reply.c_str();
+}
+
 const char* minqueue_drain()
 {
     reply = Drain();
     return reply.c_str();
+}
+
+const char* source_code()
+{
+    return source::kReply;
 }
 }

@@ -71,8 +71,8 @@ test("keys beyond the capacity get the heap's own Heap Full, and the page names 
   assert.match(status, /7, 2/);
   await last(page);
   assert.deepEqual(await arrayKeys(page), [9, 1, 5]);
-  // The heap writes "Heap Full" with no line end, before the program's first caption.
-  assert.equal(await transcript(page), "Heap FullHeap Full초기 Heap,  [9,1,5, ] \n\n\n");
+  // The heap writes "Heap Full" with no line end; the program has written nothing else yet.
+  assert.equal(await transcript(page), "Heap FullHeap Full");
 });
 
 test("a new operation goes after the current one and drops those queued after it", async () => {

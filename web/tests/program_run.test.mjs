@@ -33,9 +33,8 @@ test("operation by operation, forward then back, each stage is the header's", as
     await button(page, "Next operation").click();
     assert.equal((await position(page)).op, op);
     assert.deepEqual(await arrayKeys(page), stages[op - 1], `after operation ${op}`);
-    // Before the first removal, the program would end with its first caption and the array.
-    const line = ` [${stages[op - 1].map((k) => `${k},`).join("")} ] \n`;
-    if (op <= 10) assert.equal(await transcript(page), `초기 Heap, ${line}\n\n`, `the transcript after operation ${op}`);
+    // The insertions write nothing; the first caption and array come just before the first removal.
+    if (op <= 10) assert.equal(await transcript(page), "", `the transcript after operation ${op}`);
     else assert.ok(written.startsWith(await transcript(page)), `the transcript after operation ${op} is a prefix`);
   }
   for (let op = 17; op >= 1; op--) {

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// The page's engine (stepper.cpp) built natively, for the walkthrough's
+// pictures and the engine's tests: its replies, one a line, as the page gets them.
+//
+// usage: native_stepper walk                   maxheap_walk's run
+//        native_stepper heap CAPACITY OP...    OP: i<key> inserts, r removes the
+//                                              largest, m<key>,<key>,... inserts
+//                                              them through heap_insert_many
+//        native_stepper minqueue               minqueue_drain's run
+//        native_stepper source                 the source the page shows
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" {
+const char* heap_reset(int capacity);
+const char* heap_insert(int key);
+const char* heap_remove();
+std::int32_t* heap_key_buffer(int count);
+const char* heap_insert_many(int count);
+const char* minqueue_drain();
+const char* source_code();
+}
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: native_stepper walk | heap CAPACITY OP... | minqueue | source\n";
+    return 2;
+}
+
+// One operation: i<key>, r or m<key>,<key>,...
+bool Run(const std::string& op)
+{
+    if (op == "r") {
+        std::cout << heap_remove() << '\n';
+    } else if (op.size() > 1 && op[0] == 'i') {
+        std::cout << heap_insert(std::atoi(op.c_str() + 1)) << '\n';
+    } else if (op.size() > 1 && op[0] == 'm') {
+        std::vector<std::int32_t> keys;
+        std::istringstream list(op.substr(1));
+        for (std::string key; std::getline(list, key, ',');) {
+            keys.push_back(std::atoi(key.c_str()));
+        }
+        std::int32_t* room = heap_key_buffer(static_cast<int>(keys.size()));
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            room[k] = keys[k];
+        }
+        std::cout << heap_insert_many(static_cast<int>(keys.size())) << '\n';
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "walk") {
+        // maxheap_walk's heap and records, then its eight removals.
+        std::cout << heap_reset(20) << '\n';
+        for (int key : {5, 3, 11, 3, 15, 2, 8, 22, 20, 9}) {
+            std::cout << heap_insert(key) << '\n';
+        }
+        for (int round = 1; round <= 8; ++round) {
+            std::cout << heap_remove() << '\n';
+        }
+    } else if (args.size() >= 2 && args[0] == "heap") {
+        std::cout << heap_reset(std::atoi(args[1].c_str())) << '\n';
+        for (std::size_t k = 2; k < args.size(); ++k) {
+            if (!Run(args[k])) {
+                return Usage();
+            }
+        }
+    } else if (args.size() == 1 && args[0] == "minqueue") {
+        std::cout << minqueue_drain() << '\n';
+    } else if (args.size() == 1 && args[0] == "source") {
+        std::cout << source_code() << '\n';
+    } else {
+        return Usage();
+    }
+    return std::cout.flush() ? 0 : 1;
+}

@@ -1,0 +1,183 @@
+# SPDX-License-Identifier: MIT
+"""Writes the header the engine includes for its source_code() reply: the text
+of the functions the page shows, cut from heap/max_heap.h and
+minqueue_drain/main.cpp as they stand, and the line of each anchor.
+
+usage: source_code.py SOURCE_DIR OUT_HEADER
+
+An anchor names one statement the engine ties its events to. It is found by
+its own text, the whole line trimmed, once in its function; if the code no
+longer holds it there, this fails, naming the statement, and so does the build.
+"""
+import json
+import sys
+
+HEAP = "heap/max_heap.h"
+MINQUEUE = "minqueue_drain/main.cpp"
+
+# (view, file, function, its signature line, the block the view stops after).
+# The traced key is not cheap to copy, so Sink only ever runs its first lines,
+# which hand it to SinkOneLevel: the page shows those lines and no more.
+FUNCTIONS = [
+    ("heap", HEAP, "Insert", "void Insert(const Element<Type>& x) override", None),
+    ("heap", HEAP, "DeleteMax", "Element<Type>* DeleteMax(Element<Type>& x) override", None),
+    ("heap", HEAP, "Sink", "std::size_t Sink(const Type& key)", "if (!kCheapToCopy) {"),
+    ("heap", HEAP, "SinkOneLevel", "std::size_t SinkOneLevel(const Type& key)", None),
+    ("minqueue", MINQUEUE, "main", "int main()", None),
+]
+
+# (anchor, function, statement). In the heap view every statement of the shown
+# functions that runs for the traced key; in the min-queue view every statement
+# of main that calls the queue. A statement that spans lines is found by its first.
+ANCHORS = [
+    ("InsertFull", "Insert", "if (count == capacity) {"),
+    ("InsertHeapFull", "Insert", "HeapFull();"),
+    ("InsertReturn", "Insert", "return;"),
+    ("InsertCount", "Insert", "auto i = static_cast<std::size_t>(++count);"),
+    ("InsertWhile", "Insert", "while (i > 1 && slots[i / 2].key < x.key) {"),
+    ("InsertParentDown", "Insert", "slots[i] = slots[i / 2];"),
+    ("InsertUp", "Insert", "i /= 2;"),
+    ("InsertPlace", "Insert", "slots[i] = x;"),
+    ("DeleteMaxEmpty", "DeleteMax", "if (count == 0) {"),
+    ("DeleteMaxHeapEmpty", "DeleteMax", "HeapEmpty();"),
+    ("DeleteMaxReturnNull", "DeleteMax", "return nullptr;"),
+    ("DeleteMaxOut", "DeleteMax", "x = slots[1];"),
+    ("DeleteMaxLast", "DeleteMax", "const Element<Type> last = slots[static_cast<std::size_t>(count)];"),
+    ("DeleteMaxCount", "DeleteMax", "--count;"),
+    ("DeleteMaxPlace", "DeleteMax", "slots[Sink(last.key)] = last;"),
+    ("DeleteMaxReturn", "DeleteMax", "return &x;"),
+    ("SinkCheap", "Sink", "if (!kCheapToCopy) {"),
+    ("SinkPlain", "Sink", "return SinkOneLevel(key);"),
+    ("SinkN", "SinkOneLevel", "const auto n = static_cast<std::size_t>(count);"),
+    ("SinkRoot", "SinkOneLevel", "std::size_t i = 1;"),
+    ("SinkFor", "SinkOneLevel", "for (std::size_t j = 2; j <= n; j = 2 * i) {"),
+    ("SinkChildren", "SinkOneLevel", "if (j < n && slots[j].key < slots[j + 1].key) {"),
+    ("SinkRight", "SinkOneLevel", "++j;"),
+    ("SinkStop", "SinkOneLevel", "if (!(key < slots[j].key)) {"),
+    ("SinkBreak", "SinkOneLevel", "break;"),
+    ("SinkChildUp", "SinkOneLevel", "slots[i] = slots[j];"),
+    ("SinkDown", "SinkOneLevel", "i = j;"),
+    ("SinkReturn", "SinkOneLevel", "return i;"),
+    ("MainBuild", "main",
+     "std::priority_queue<int, std::vector<int>, std::greater<int>> pq(std::begin(keys), std::end(keys));"),
+    ("MainWhile", "main", "while (!pq.empty()) {"),
+    ("MainTop", "main",
+     r'std::cout << " \xB3\xA1\xB1\xEE\xC1\xF6 \xBB\xCC\xBE\xC6\xB3\xBB\xB1\xE2 " << std::setw(4) << pq.top()'),
+    ("MainPop", "main", "pq.pop();"),
+    ("MainSize", "main",
+     r'std::cout << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  " << pq.size()'),
+]
+
+
+class Missing(Exception):
+    pass
+
+
+def braces(line):
+    """The braces of a line of code, outside its comment, strings and characters."""
+    found = []
+    quote = None
+    k = 0
+    while k < len(line):
+        c = line[k]
+        if quote:
+            if c == "\\":
+                k += 1
+            elif c == quote:
+                quote = None
+        elif c in "\"'":
+            quote = c
+        elif line.startswith("//", k):
+            break
+        elif c in "{}":
+            found.append(c)
+        k += 1
+    return found
+
+
+def block_end(lines, start):
+    """The index of the line that closes the block opened on or after lines[start]."""
+    depth = 0
+    opened = False
+    for k in range(start, len(lines)):
+        for c in braces(lines[k]):
+            depth += 1 if c == "{" else -1
+            opened = True
+        if opened and depth == 0:
+            return k
+    raise Missing(f"the block that starts on line {start + 1} never closes")
+
+
+def find(lines, text, first, last, where):
+    """The index of the one line in lines[first..last] that is `text`, trimmed."""
+    hits = [k for k in range(first, last + 1) if lines[k].strip() == text]
+    if len(hits) != 1:
+        raise Missing(f"{where}: the statement `{text}` is " + ("not there" if not hits else "there twice"))
+    return hits[0]
+
+
+def read(source_dir, name):
+    with open(f"{source_dir}/{name}", encoding="utf-8") as f:
+        return f.read().split("\n")
+
+
+def extract(source_dir):
+    """The source_code() reply, and each anchor's line."""
+    files = {name: read(source_dir, name) for name in {f[1] for f in FUNCTIONS}}
+    views = {}
+    spans = {}
+    for view, name, function, signature, through in FUNCTIONS:
+        lines = files[name]
+        start = find(lines, signature, 0, len(lines) - 1, f"{name}, {function}")
+        end = block_end(lines, start)
+        shown = {"name": function, "first": start + 1}
+        if through is not None:
+            end = block_end(lines, find(lines, through, start, end, f"{name}, {function}"))
+            shown["partial"] = True
+        shown["lines"] = lines[start : end + 1]
+        views.setdefault(view, {"file": name, "functions": []})["functions"].append(shown)
+        spans[function] = (view, name, start, end)
+    anchors = {}
+    for anchor, function, statement in ANCHORS:
+        view, name, start, end = spans[function]
+        line = find(files[name], statement, start, end, f"{name}, {function}") + 1
+        anchors[anchor] = {"view": view, "line": line}
+    return {**views, "anchors": anchors}
+
+
+def header(reply):
+    names = list(reply["anchors"])
+    text = json.dumps(reply, ensure_ascii=True, separators=(",", ":"))
+    # One C++ literal a source line, so that none grows long.
+    pieces = text.replace('"lines":[', '"lines":[\n').replace('",', '",\n').split("\n")
+    literal = "\n".join("    " + json.dumps(piece) for piece in pieces)
+    return (
+        "// Generated by web/source_code.py from heap/max_heap.h and minqueue_drain/main.cpp; do not edit.\n"
+        "#pragma once\n\n"
+        "namespace source {\n\n"
+        f"enum class Anchor {{ {', '.join(names)} }};\n\n"
+        "inline const char* Name(Anchor anchor)\n{\n"
+        f"    static const char* const names[] = {{{', '.join(json.dumps(n) for n in names)}}};\n"
+        "    return names[static_cast<int>(anchor)];\n}\n\n"
+        "// source_code()'s reply.\n"
+        f"inline const char kReply[] =\n{literal};\n\n"
+        "}  // namespace source\n"
+    )
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    source_dir, out = argv
+    try:
+        text = header(extract(source_dir))
+    except Missing as e:
+        print(f"source_code.py: {e}: the page's code pane can no longer tie its steps to it", file=sys.stderr)
+        return 1
+    with open(out, "w", encoding="ascii") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
