@@ -671,6 +671,8 @@ std::string Drain()
         Lines lines(events, places);
         lines.Ran(Anchor::MainWhile);
         lines.Ran(Anchor::MainTop);
+        // The call itself, where it starts: the last pop moves no key, yet ran.
+        lines.Ran(Anchor::MainPop);
         lines.RestMadeBy(Anchor::MainPop);
         if (pq.empty()) {
             lines.Ran(Anchor::MainWhile);
