@@ -61,7 +61,7 @@ const Code = (() => {
     if (!li) return;
     li.setAttribute("aria-current", "true");
     // Scroll the pane alone, never the page.
-    const top = li.offsetTop - list.offsetTop;
+    const top = li.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
     if (top < list.scrollTop || top + li.offsetHeight > list.scrollTop + list.clientHeight) {
       list.scrollTop = Math.max(0, top - list.clientHeight / 3);
     }

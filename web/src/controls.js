@@ -54,7 +54,6 @@ function buildSteps() {
 // What the program writes, operation by operation: before the call, during
 // it, after it returns. One string, and where each operation's part ends.
 function transcriptIndex(ops) {
-  if (ops.length > 0 && ops[0].textBefore === undefined) return null;
   const pieces = [];
   const ends = [];
   let length = 0;
@@ -73,17 +72,8 @@ function transcriptIndex(ops) {
 function transcriptAt(position) {
   const step = page.steps[position];
   if (step.op === 0) return "";
-  const last = position === page.opLast[step.op];
-  if (page.text) {
-    const e = page.text.ends[step.op - 1];
-    return page.text.full.slice(0, last ? e.end : e.afterBefore);
-  }
-  // An engine of the first reply gives the whole transcript with each operation.
-  const ops = operations();
-  const op = ops[step.op - 1];
-  if (last) return Engine.decode(op.transcript);
-  if (op.transcriptBefore !== undefined) return Engine.decode(op.transcriptBefore);
-  return step.op > 1 ? Engine.decode(ops[step.op - 2].transcript) : "";
+  const e = page.text.ends[step.op - 1];
+  return page.text.full.slice(0, position === page.opLast[step.op] ? e.end : e.afterBefore);
 }
 
 // An English gloss for each line of a transcript.

@@ -150,8 +150,8 @@ const Draw = (() => {
     const box = document.getElementById("tree-box");
     const fit = Math.min((box.clientWidth - 4) / width, (box.clientHeight - 4) / height, 1.5);
     const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
-    el.setAttribute("width", Math.floor(width * scale));
-    el.setAttribute("height", Math.floor(height * scale));
+    el.setAttribute("width", Math.ceil(width * scale));
+    el.setAttribute("height", Math.ceil(height * scale));
     el.dataset.scale = scale.toFixed(3);
     const path = new Set(step.path);
     const edges = svg("g", { class: "edges" });
@@ -205,11 +205,12 @@ const Draw = (() => {
     const p = g.at(focus);
     const px = (p.x - g.box.x) * scale;
     const py = (p.y - g.box.y) * scale;
-    const margin = NODE * scale;
-    if (px - margin < box.scrollLeft || px + margin > box.scrollLeft + box.clientWidth) {
+    const across = (g.nodeW / 2 + 14) * scale;
+    const down = (NODE / 2 + 24) * scale;
+    if (px - across < box.scrollLeft || px + across > box.scrollLeft + box.clientWidth) {
       box.scrollLeft = Math.max(0, px - box.clientWidth / 2);
     }
-    if (py - margin < box.scrollTop || py + margin > box.scrollTop + box.clientHeight) {
+    if (py - down < box.scrollTop || py + down > box.scrollTop + box.clientHeight) {
       box.scrollTop = Math.max(0, py - box.clientHeight / 2);
     }
   }
@@ -238,7 +239,7 @@ const Draw = (() => {
     const focus = step.hole ?? step.rest ?? null;
     const cell = focus === null ? null : list.querySelector(`[data-slot="${focus}"]`);
     if (cell && region.scrollWidth > region.clientWidth) {
-      const left = cell.offsetLeft - region.offsetLeft;
+      const left = cell.getBoundingClientRect().left - region.getBoundingClientRect().left + region.scrollLeft;
       if (left < region.scrollLeft || left + cell.offsetWidth > region.scrollLeft + region.clientWidth) {
         region.scrollLeft = Math.max(0, left - region.clientWidth / 2);
       }
@@ -307,7 +308,7 @@ const Draw = (() => {
         const a = list.querySelector(`[data-slot="${m.from.slot}"]`);
         const b = list.querySelector(`[data-slot="${m.to.slot}"] .key`);
         if (a && b) {
-          const shift = a.offsetLeft - b.parentElement.offsetLeft;
+          const shift = a.getBoundingClientRect().left - b.parentElement.getBoundingClientRect().left;
           animations.push(b.animate([{ transform: `translateX(${shift}px)` }, { transform: "translateX(0)" }],
                                     { duration, easing: "ease-in-out" }));
         }

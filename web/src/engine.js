@@ -12,8 +12,6 @@ const Engine = (() => {
     return JSON.parse(module.UTF8ToString(pointer));
   }
 
-  const has = (name) => typeof module[`_${name}`] === "function";
-
   // Many operations write the same few texts ("Heap Full"): each is decoded once.
   const decoded = new Map();
   function decode(hex) {
@@ -28,38 +26,21 @@ const Engine = (() => {
     return text;
   }
 
-  // What the code did to its keys, counted, where the engine does not count it itself.
-  function counted(op) {
-    if (op.counts) return op;
-    let comparisons = 0;
-    let copies = 0;
-    for (const e of op.events) {
-      if (e.did === "less" || e.did === "greater") comparisons += 1;
-      else if (e.did !== "line") copies += 1;
-    }
-    op.counts = { comparisons, copies };
-    return op;
-  }
-
   function reset(capacity) {
     return call("heap_reset", capacity);
   }
 
-  const insert = (key) => counted(call("heap_insert", key));
-  const remove = () => counted(call("heap_remove"));
+  const insert = (key) => call("heap_insert", key);
+  const remove = () => call("heap_remove");
 
-  // Many keys in one call where the engine has one, through its memory; the
-  // reply's pointer, or the replies of one call a key.
+  // Many keys in one call, through the module's memory: the reply's pointer,
+  // or its operations when `read`.
   function insertManyRaw(keys, read) {
-    if (!has("heap_insert_many")) return keys.map((k) => read ? insert(k) : module._heap_insert(k));
-    const at = module._malloc(Math.max(4, keys.length * 4));
-    try {
-      module.HEAP32.set(Int32Array.from(keys), at / 4);
-      const pointer = module._heap_insert_many(at, keys.length);
-      return read ? JSON.parse(module.UTF8ToString(pointer)).operations.map(counted) : pointer;
-    } finally {
-      module._free(at);
-    }
+    const at = module._heap_key_buffer(keys.length);
+    // The buffer may have grown the memory: HEAP32 is read after it.
+    module.HEAP32.set(keys, at / 4);
+    const pointer = module._heap_insert_many(keys.length);
+    return read ? JSON.parse(module.UTF8ToString(pointer)).operations : pointer;
   }
 
   const insertMany = (keys) => insertManyRaw(keys, true);
@@ -77,15 +58,10 @@ const Engine = (() => {
     if (keys.length) insertManyRaw(keys, false);
   }
 
-  function drain() {
-    const run = call("minqueue_drain");
-    run.operations.forEach(counted);
-    return run;
-  }
+  const drain = () => call("minqueue_drain");
 
-  // The source text the code pane shows, with the line of each anchor; null
-  // from an engine that gives none.
-  const sourceCode = () => has("source_code") ? call("source_code") : null;
+  // The source text the code pane shows, with the line of each anchor.
+  const sourceCode = () => call("source_code");
 
   async function load() {
     module = await createStepper();

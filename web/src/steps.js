@@ -11,25 +11,19 @@ const Steps = (() => {
   const isLine = (e) => e.did === "line";
   const at = (place, name) => Boolean(place) && place.at === name;
 
-  // Every step starts from this: nothing marked.
-  const blank = () => ({
-    hole: null, hand: null, left: null, dropped: null, path: [], passed: [], compared: [], stayed: null, rest: null,
-    past: null, moves: [], line: null, ask: null,
-  });
+  // Every step inherits this: nothing marked. (A prototype, not a copy: a
+  // paste of thousands of keys makes as many steps.)
+  const NONE = Object.freeze([]);
+  const BLANK = {
+    hole: null, hand: null, left: null, dropped: null, path: NONE, passed: NONE, compared: NONE, stayed: null,
+    rest: null, past: null, moves: NONE, line: null, ask: null, phase: null,
+  };
+  const make = (...parts) => Object.assign(Object.create(BLANK), ...parts);
 
-  // The last line event before events[index], if any: what made a step no key event made.
-  function lineBefore(events, index) {
-    for (let i = Math.min(index, events.length) - 1; i >= 0; i--) {
-      if (isLine(events[i])) return events[i].line;
-      if (!isLine(events[i])) break;
-    }
-    return null;
-  }
-
-  function lastLine(events) {
-    for (let i = events.length - 1; i >= 0; i--) if (isLine(events[i])) return events[i].line;
-    return null;
-  }
+  // A step that no key event made is lit by the statement that made it, if
+  // the engine reports that it ran in this operation (the anchors are the
+  // engine's: stepper.cpp). Never a line that did not run.
+  const ran = (events, anchor) => events.some((e) => e.line === anchor) ? anchor : null;
 
   // --- maxheap_walk's heap: slots from 1 ----------------------------------------
 
@@ -61,22 +55,21 @@ const Steps = (() => {
     const events = op.events;
     const base = { op: number, capacity };
     if (op.kind === "insert" && op.count === op.countBefore) {
-      return [{ ...blank(), ...base, kind: "full", key: op.key, slots: op.before, count: op.countBefore,
-                dropped: op.key, line: lastLine(events) }];
+      return [make(base, { kind: "full", key: op.key, slots: op.before, count: op.countBefore,
+                dropped: op.key, line: ran(events, "InsertHeapFull") })];
     }
     if (op.kind === "remove" && op.removed === null) {
-      return [{ ...blank(), ...base, kind: "empty", slots: op.before, count: 0, line: lastLine(events) }];
+      return [make(base, { kind: "empty", slots: op.before, count: 0, line: ran(events, "DeleteMaxHeapEmpty") })];
     }
     const steps = [];
-    const firstKeyEvent = events.findIndex((e) => !isLine(e));
     let compares = [];
     if (op.kind === "insert") {
       const n = op.countBefore + 1;
       const path = [n];
       const passed = [];
       let hole = n;
-      steps.push({ ...blank(), ...base, kind: "enter", key: op.key, slots: op.before, count: n, hole: n, hand: op.key,
-                   path: [n], line: lineBefore(events, firstKeyEvent < 0 ? events.length : firstKeyEvent) });
+      steps.push(make(base, { kind: "enter", key: op.key, slots: op.before, count: n, hole: n, hand: op.key,
+                   path: [n], line: ran(events, "InsertCount") }));
       for (const e of events) {
         if (isLine(e)) continue;
         if (isCompare(e)) { compares.push(e); continue; }
@@ -87,19 +80,19 @@ const Steps = (() => {
           passed.push(e.to.index);
           path.push(e.from.index);
           hole = e.from.index;
-          steps.push({ ...blank(), ...base, kind: "climb", key: op.key, value: e.value, from: e.from.index, to: e.to.index,
+          steps.push(make(base, { kind: "climb", key: op.key, value: e.value, from: e.from.index, to: e.to.index,
                        slots: e.slots, count: n, hole, hand: op.key, path: [...path], passed: [...passed],
                        moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
-                       line: e.line ?? null, ask: { ...ask, answer: e.from.index } });
+                       line: e.line ?? null, ask: { ...ask, answer: e.from.index } }));
         } else {
           const last = compares[compares.length - 1];
           const rest = e.to.index;
-          steps.push({ ...blank(), ...base, kind: "rest", key: op.key, rest, slots: e.slots, count: n,
+          steps.push(make(base, { kind: "rest", key: op.key, rest, slots: e.slots, count: n,
                        path: [...path], passed: [...passed], stayed: rest === n && n > 1 ? rest : null,
                        parent: last ? last.a.index : null, parentValue: last ? last.aValue : null,
                        compared: last ? [last.a.index] : [], first: n === 1,
                        moves: [{ value: op.key, from: { side: "hand" }, to: { slot: rest } }],
-                       line: e.line ?? null, ask: ask && { ...ask, answer: rest } });
+                       line: e.line ?? null, ask: ask && { ...ask, answer: rest } }));
         }
         compares = [];
       }
@@ -116,40 +109,40 @@ const Steps = (() => {
     for (const e of events) {
       if (isLine(e)) continue;
       if (isCompare(e)) { compares.push(e); continue; }
-      const common = { ...blank(), ...base, slots: e.slots, line: e.line ?? null, left: removed };
+      const common = { ...base, slots: e.slots, line: e.line ?? null, left: removed };
       if (at(e.to, "out")) {
         removed = e.value;
-        steps.push({ ...common, kind: "leave", value: e.value, count: n, hole: 1, left: e.value, path: [1],
+        steps.push(make(common, { kind: "leave", value: e.value, count: n, hole: 1, left: e.value, path: [1],
                      moves: [{ value: e.value, from: { slot: 1 }, to: { side: "left" } }],
-                     ask: n > 1 ? { type: "leave", answer: 1, choices: [] } : null });
+                     ask: n > 1 ? { type: "leave", answer: 1, choices: [] } : null }));
       } else if (at(e.to, "aside")) {
         aside = e.value;
-        steps.push({ ...common, kind: "aside", value: e.value, from: e.from.index, count, hole: count === 0 ? null : 1,
+        steps.push(make(common, { kind: "aside", value: e.value, from: e.from.index, count, hole: count === 0 ? null : 1,
                      hand: e.value, past: n, path: count === 0 ? [] : [1],
                      moves: [{ value: e.value, from: { slot: e.from.index }, to: { side: "hand" } }],
-                     ask: n > 1 ? { type: "aside", answer: e.from.index, choices: [] } : null });
+                     ask: n > 1 ? { type: "aside", answer: e.from.index, choices: [] } : null }));
       } else if (at(e.from, "slot")) {
         const choice = sinkChoice(compares, hole, count);
         passed.push(e.to.index);
         path.push(e.from.index);
         const from = hole;
         hole = e.from.index;
-        steps.push({ ...common, kind: "sink", key: aside, value: e.value, from: e.from.index, to: e.to.index, count, hole,
+        steps.push(make(common, { kind: "sink", key: aside, value: e.value, from: e.from.index, to: e.to.index, count, hole,
                      hand: aside, past: n, path: [...path], passed: [...passed], choice,
                      compared: [choice.other, choice.equal ? choice.child : null].filter((s) => s !== null),
                      moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
                      ask: { type: "sink", key: aside, hole: from, choices: [from, ...heapChildren(from, count)],
-                            answer: e.from.index } });
+                            answer: e.from.index } }));
       } else {
         const rest = e.to.index;
         const choice = sinkChoice(compares, hole, count);
         const kind = count === 0 ? "restEmpty" : "restSink";
-        steps.push({ ...common, kind, key: aside, rest, count, past: n, path: [...path], passed: [...passed], choice,
+        steps.push(make(common, { kind, key: aside, rest, count, past: n, path: [...path], passed: [...passed], choice,
                      stayed: rest === 1 && count > 0 ? 1 : null,
                      compared: [choice.child, choice.other].filter((s) => s !== null),
                      moves: [{ value: aside, from: { side: "hand" }, to: { slot: rest } }],
                      ask: kind === "restSink" && choice.children.length
-                       ? { type: "sink", key: aside, hole: rest, choices: [rest, ...choice.children], answer: rest } : null });
+                       ? { type: "sink", key: aside, hole: rest, choices: [rest, ...choice.children], answer: rest } : null }));
       }
       compares = [];
     }
@@ -198,6 +191,10 @@ const Steps = (() => {
     let sift = null;          // the sift-down under way: its node, hole, key held aside and path
     let firstSift = true;
     let held = null;          // the key the swap holds aside
+    if (pop) {
+      // minqueue_drain writes the smallest key, then calls pop.
+      steps.push(make(base, { kind: "write", value: op.removed, slots, count: size, size, line: ran(events, "MainTop") }));
+    }
     for (const e of events) {
       if (isLine(e)) continue;
       if (isCompare(e)) {
@@ -206,37 +203,37 @@ const Steps = (() => {
         if (sift === null && at(e.b, "slot") && at(e.a, "slot") && parentOf0(e.a.index) === e.b.index && e.result) {
           const node = e.b.index;
           const choice = siftChoice(compares, node, count);
-          steps.push({ ...blank(), ...base, kind: "stays", node, value: e.bValue, slots, count, size, past, choice,
+          steps.push(make(base, { kind: "stays", node, value: e.bValue, slots, count, size, past, choice,
                        stayed: node, compared: [choice.child, choice.other].filter((s) => s !== null),
                        phase: pop ? "popSift" : "makeHeap", firstSift, line: e.line ?? null, pop,
-                       ask: { type: "sift", key: e.bValue, node, choices: [node, ...choice.children], answer: node } });
+                       ask: { type: "sift", key: e.bValue, node, choices: [node, ...choice.children], answer: node } }));
           firstSift = false;
           compares = [];
         }
         continue;
       }
       slots = e.slots;
-      const common = { ...blank(), ...base, slots, line: e.line ?? null, past, pop };
+      const common = { ...base, slots, line: e.line ?? null, past, pop };
       if (at(e.from, "input")) {
         size = Math.max(size, e.to.index + 1);
         count = size;
-        steps.push({ ...common, kind: "copy", value: e.value, to: e.to.index, slot: e.to.index, size, count, total,
-                     rest: e.to.index, phase: "construct", moves: [{ value: e.value, from: { side: "input" }, to: { slot: e.to.index } }] });
+        steps.push(make(common, { kind: "copy", value: e.value, to: e.to.index, slot: e.to.index, size, count, total,
+                     rest: e.to.index, phase: "construct", moves: [{ value: e.value, from: { side: "input" }, to: { slot: e.to.index } }] }));
       } else if (swapMoves > 0) {
         // pop_heap's swap of the root with the last slot, three moves through a temporary.
         const part = 4 - swapMoves;
         swapMoves -= 1;
         if (part === 1) {
           held = e.value;
-          steps.push({ ...common, kind: "swapOut", value: e.value, hole: 0, hand: e.value, size, count, phase: "swap",
+          steps.push(make(common, { kind: "swapOut", value: e.value, hole: 0, hand: e.value, size, count, phase: "swap",
                        moves: [{ value: e.value, from: { slot: 0 }, to: { side: "hand" } }],
-                       ask: { type: "swap", answer: past, choices: [] } });
+                       ask: { type: "swap", answer: past, choices: [] } }));
         } else if (part === 2) {
-          steps.push({ ...common, kind: "swapIn", value: e.value, from: e.from.index, to: 0, hand: held, size, count,
-                       hole: past, rest: 0, phase: "swap", moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: 0 } }] });
+          steps.push(make(common, { kind: "swapIn", value: e.value, from: e.from.index, to: 0, hand: held, size, count,
+                       hole: past, rest: 0, phase: "swap", moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: 0 } }] }));
         } else {
-          steps.push({ ...common, kind: "swapBack", value: e.value, to: e.to.index, size, count, phase: "swap",
-                       moves: [{ value: e.value, from: { side: "hand" }, to: { slot: e.to.index } }] });
+          steps.push(make(common, { kind: "swapBack", value: e.value, to: e.to.index, size, count, phase: "swap",
+                       moves: [{ value: e.value, from: { side: "hand" }, to: { slot: e.to.index } }] }));
           held = null;
         }
       } else if (at(e.to, "aside")) {
@@ -244,11 +241,11 @@ const Steps = (() => {
         const node = e.from.index;
         const choice = siftChoice(compares, node, count);
         sift = { node, hole: node, key: e.value, path: [node], passed: [] };
-        steps.push({ ...common, kind: "siftAside", node, value: e.value, size, count, hole: node, hand: e.value,
+        steps.push(make(common, { kind: "siftAside", node, value: e.value, size, count, hole: node, hand: e.value,
                      choice, path: [node], compared: [choice.child, choice.other].filter((s) => s !== null),
                      phase: pop ? "popSift" : "makeHeap", firstSift,
                      moves: [{ value: e.value, from: { slot: node }, to: { side: "hand" } }],
-                     ask: { type: "sift", key: e.value, node, choices: [node, ...choice.children], answer: choice.child } });
+                     ask: { type: "sift", key: e.value, node, choices: [node, ...choice.children], answer: choice.child } }));
         firstSift = false;
       } else if (at(e.from, "slot")) {
         // A child moves up into the hole.
@@ -257,23 +254,23 @@ const Steps = (() => {
         sift.passed.push(e.to.index);
         sift.path.push(e.from.index);
         sift.hole = e.from.index;
-        steps.push({ ...common, kind: "siftMove", node: sift.node, key: sift.key, value: e.value, from: e.from.index,
+        steps.push(make(common, { kind: "siftMove", node: sift.node, key: sift.key, value: e.value, from: e.from.index,
                      to: e.to.index, size, count, hole: sift.hole, hand: sift.key, choice, path: [...sift.path],
                      passed: [...sift.passed], compared: choice ? [choice.other].filter((s) => s !== null) : [],
                      phase: pop ? "popSift" : "makeHeap",
                      moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
                      ask: choice && { type: "sink", key: sift.key, hole, choices: [hole, ...vectorChildren(hole, count)],
-                                      answer: e.from.index } });
+                                      answer: e.from.index } }));
       } else {
         // The key held aside goes into the hole, where the sift stops.
         const hole = e.to.index;
         const choice = compares.length ? siftChoice(compares, hole, count) : null;
-        steps.push({ ...common, kind: "siftBack", node: sift.node, key: sift.key, rest: hole, size, count, choice,
+        steps.push(make(common, { kind: "siftBack", node: sift.node, key: sift.key, rest: hole, size, count, choice,
                      path: [...sift.path], passed: [...sift.passed],
                      compared: choice ? [choice.child, choice.other].filter((s) => s !== null) : [],
                      phase: pop ? "popSift" : "makeHeap",
                      moves: [{ value: e.value, from: { side: "hand" }, to: { slot: hole } }],
-                     ask: choice && { type: "sink", key: sift.key, hole, choices: [hole, ...choice.children], answer: hole } });
+                     ask: choice && { type: "sink", key: sift.key, hole, choices: [hole, ...choice.children], answer: hole } }));
         sift = null;
       }
       compares = [];
@@ -284,25 +281,44 @@ const Steps = (() => {
     }
     if (pop) {
       const slot = op.countBefore - 1;
-      steps.push({ ...blank(), ...base, kind: "popBack", slot, value: op.removed, slots, size: op.count, count: op.count,
-                   left: op.removed, phase: "popBack", alone: op.countBefore === 1, line: lastLine(events),
-                   moves: [{ value: op.removed, from: { slot }, to: { side: "left" } }] });
+      steps.push(make(base, { kind: "popBack", slot, value: op.removed, slots, size: op.count, count: op.count,
+                   left: op.removed, phase: "popBack", alone: op.countBefore === 1, line: ran(events, "MainPop"),
+                   moves: [{ value: op.removed, from: { slot }, to: { side: "left" } }] }));
+      if (op.count === 0) {
+        // The queue is empty: the loop ends, and main writes the size.
+        steps.push(make(base, { kind: "sizeLine", slots, size: 0, count: 0, left: op.removed,
+                     line: ran(events, "MainSize") }));
+      }
     }
     return steps;
   }
 
   // --- The first step of each view, and steps of a whole run -------------------------
 
+  // The engine leaves out `before` where an operation moved no key: the slots
+  // are then as the operation before it left them.
+  function fillBefore(ops, initial) {
+    let slots = initial;
+    for (const op of ops) {
+      if (!op.before) op.before = slots;
+      slots = op.before;
+      for (const e of op.events) if (e.slots) slots = e.slots;
+    }
+  }
+
   function heapRun(heapState) {
-    const steps = [{ ...blank(), op: 0, kind: "start", capacity: heapState.capacity, run: heapState.run,
-                     slots: new Array(heapState.capacity + 1).fill(0), count: 0 }];
+    const start = new Array(heapState.capacity + 1).fill(0);
+    const steps = [make({ op: 0, kind: "start", capacity: heapState.capacity, run: heapState.run, slots: start, count: 0 })];
+    fillBefore(heapState.ops, start);
     heapState.ops.forEach((op, i) => { for (const s of heap(op, i + 1, heapState.capacity)) steps.push(s); });
     return steps;
   }
 
   function minqueueRun(drain) {
     const total = drain.input.length;
-    const steps = [{ ...blank(), op: 0, kind: "startMinqueue", slots: new Array(total).fill(0), count: 0, size: 0, total }];
+    const start = new Array(total).fill(0);
+    const steps = [make({ op: 0, kind: "startMinqueue", slots: start, count: 0, size: 0, total })];
+    fillBefore(drain.operations, start);
     drain.operations.forEach((op, i) => { for (const s of minqueue(op, i + 1, total)) steps.push(s); });
     return steps;
   }

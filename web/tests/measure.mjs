@@ -9,7 +9,7 @@
 //        (or: cmake --build --preset web --target measure)
 import { statSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { close, launch } from "./helpers.mjs";
+import { close, drawnTree, heardTree, launch, treeName } from "./helpers.mjs";
 
 const PAGE = process.env.PAGE;
 const RUNS = ["maxheap_walk", "minqueue_drain"];
@@ -47,41 +47,6 @@ async function eachStep(page, look) {
 
 // --- 1. The tree's accessible name against what it draws ----------------------
 
-// What the tree draws: each slot's key label (holes and empty slots have none),
-// the key in hand and the key that left.
-function drawnTree() {
-  const tree = document.getElementById("tree");
-  const slots = {};
-  for (const g of tree.querySelectorAll("g[data-slot]")) {
-    const texts = g.querySelectorAll("text");
-    const key = g.querySelector("text.key") ?? (texts.length === 2 ? texts[0] : null);
-    if (key && key.textContent !== "") slots[g.dataset.slot] = key.textContent;
-  }
-  const side = (name) => {
-    const g = tree.querySelector(`g[data-side="${name}"]`) ?? null;
-    return g ? g.querySelector("text").textContent : null;
-  };
-  const hand = tree.querySelector("g[data-side=hand]") ? side("hand") : side("in hand");
-  const left = tree.querySelector("g[data-side=left]") ? side("left") : null;
-  return { slots, hand, left };
-}
-
-// What the name gives: "slot N: K" pairs, "in hand: K", "left the heap: K";
-// a name that is only a list of keys gives them slot by slot from the root.
-function heardTree(name, rootSlot) {
-  const slots = {};
-  let hand = null;
-  let left = null;
-  if (/slot \d+/i.test(name)) {
-    for (const m of name.matchAll(/slot (\d+)[^:;.]*: (-?\d+)/gi)) slots[m[1]] = m[2];
-    hand = name.match(/in hand: (-?\d+)/i)?.[1] ?? null;
-    left = name.match(/left the heap: (-?\d+)/i)?.[1] ?? null;
-  } else {
-    (name.match(/-?\d+/g) ?? []).forEach((k, i) => { slots[i + rootSlot] = k; });
-  }
-  return { slots, hand, left };
-}
-
 async function treeNames() {
   const { page, context } = await open(1280, 800);
   const result = {};
@@ -89,9 +54,7 @@ async function treeNames() {
     await showRun(page, run);
     const rootSlot = run === "maxheap_walk" ? 1 : 0;
     const steps = await eachStep(page, async () => {
-      const snapshot = await page.locator("#tree").ariaSnapshot();
-      const name = snapshot.match(/img "(.*)"/)?.[1] ?? snapshot;
-      return { heard: heardTree(name, rootSlot), drawn: await page.evaluate(drawnTree) };
+      return { heard: heardTree(await treeName(page), rootSlot), drawn: await page.evaluate(drawnTree) };
     });
     const differ = steps.filter((s) => JSON.stringify(s.heard) !== JSON.stringify(s.drawn)).length;
     result[run] = { steps: steps.length, differ };
