@@ -109,7 +109,7 @@ const Draw = (() => {
   function node(g, p, nodeW, mark, compared) {
     const ring = { stroke: "var(--ring)", "stroke-width": 1.5 };
     if (mark === "traveller") ring["stroke-width"] = 4.5;
-    if (mark === "hole") { ring["stroke-width"] = 2.5; ring["stroke-dasharray"] = "6 4"; }
+    if (mark === "hole") { ring["stroke-width"] = 3; ring["stroke-dasharray"] = "6 4"; }
     if (mark === "past") ring["stroke-dasharray"] = "5 4";
     if (mark === "empty") { ring.stroke = "var(--edge)"; ring["stroke-dasharray"] = "2 4"; }
     if (compared) {
@@ -180,6 +180,8 @@ const Draw = (() => {
       const group = svg("g", { "data-side": name, "data-mark": name });
       const attributes = name === "hand" ? { fill: "var(--traveller)", stroke: "var(--ring)", "stroke-width": 4.5 }
         : { fill: "var(--node)", stroke: "var(--ring)", "stroke-width": 2, "stroke-dasharray": "5 4" };
+      // The key that left has a second, dashed ring: it is no slot's any more.
+      if (name === "left") group.append(ringAround(p, g.nodeW, 5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5, "stroke-dasharray": "3 4" }));
       group.append(shape(p, g.nodeW, attributes));
       group.append(keyText(p, value, name === "hand" ? "traveller" : "plain"));
       if (name === "dropped") {
@@ -261,11 +263,11 @@ const Draw = (() => {
       case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
       case "moved": circle({ fill: "var(--moved)" }); break;
       case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
-      case "hole": circle({ fill: "var(--node)", "stroke-width": 2.5, "stroke-dasharray": "4 3" }); break;
+      case "hole": circle({ fill: "var(--node)", "stroke-width": 3, "stroke-dasharray": "4 3" }); break;
       case "compared": circle({ fill: "var(--node)" });
         s.append(svg("circle", { cx: 15, cy: 13, r: 12, fill: "none", stroke: "var(--compared)", "stroke-width": 3,
                                  "stroke-dasharray": "1.5 4", "stroke-linecap": "round" })); break;
-      case "left": circle({ fill: "var(--node)", "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
+      case "left": circle({ fill: "none", r: 12, "stroke-dasharray": "3 3" }); circle({ fill: "var(--node)", r: 8, "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
       case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
       case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
         s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
