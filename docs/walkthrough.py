@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """Draws every stage of maxheap_walk as a binary tree, from the programs' own output.
 
-usage: walkthrough.py MAXHEAP_WALK INSERTION_STEPS DOCS_DIR [--check]
+usage: walkthrough.py MAXHEAP_WALK NATIVE_STEPPER DOCS_DIR [--check]
 
 Runs the built maxheap_walk, decodes its EUC-KR transcript and reads the
-removed keys and the nine arrays; runs insertion_steps (the same ten
-insertions through the real header, an array after each) for the strip of
-climbs. Writes DOCS_DIR/walkthrough.md and a Graphviz source per picture in
+removed keys and the nine arrays. Takes every move from the page's engine,
+built natively (`native_stepper walk`: the same ten insertions and eight
+removals through the real header, on a key that reports each copy and
+comparison), and holds its arrays to the transcript's. Writes
+DOCS_DIR/walkthrough.md and a Graphviz source per picture in
 DOCS_DIR/walkthrough/, and renders each to SVG with `dot`. Each source
 carries a hash of itself, which `dot` copies into the SVG, so that a stale
 picture can be told without depending on Graphviz's version.
@@ -15,6 +17,7 @@ With --check nothing is written: it fails if what is checked in differs from
 what the programs now show, or if an SVG was not rendered from its source.
 """
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -73,25 +76,8 @@ def read_transcript(data):
     return stages
 
 
-def read_insertions(text):
-    """insertion_steps' output: (key, array after it) for each insertion."""
-    lines = text.split("\n")
-    if lines[-1] != "" or len(lines) % 2 != 1:
-        raise ValueError("insertion_steps wrote an odd number of lines")
-    return [(int(lines[i]), read_display(lines[i + 1])) for i in range(0, len(lines) - 1, 2)]
-
-
-# --- What moved between two arrays -------------------------------------------
+# --- The moves, as the page's engine reports them ----------------------------
 # Slots are numbered from 1; a[s - 1] is the key in slot s.
-
-
-def ancestors(slot):
-    """The slots from the root down to slot."""
-    path = []
-    while slot >= 1:
-        path.append(slot)
-        slot //= 2
-    return path[::-1]
 
 
 @dataclass
@@ -107,43 +93,50 @@ class Move:
         return len(self.path) == 1
 
 
-def climb(before, after, key):
-    """How the key inserted into `before` climbed to give `after`.
-
-    Of the places consistent with the two arrays the deepest is the one: a key
-    climbs only past a strictly smaller parent."""
-    n = len(after)
-    line = ancestors(n)
-    for top in reversed(range(len(line))):
-        path = line[top:]
-        end = path[0]
-        expected = before + [None]
-        for upper, lower in zip(path, path[1:]):
-            expected[lower - 1] = before[upper - 1]
-        expected[end - 1] = key
-        if expected == after:
-            return Move(key, n, end, path[::-1])
-    raise ValueError(f"no climb of {key} turns {before} into {after}")
+@dataclass
+class Operation:
+    kind: str  # "insert" or "remove"
+    key: int  # the key inserted, or the one that left
+    keys: list  # the heap's keys after it, in slot order
+    move: Move | None  # the key that travelled; None once the heap is empty
 
 
-def sink(before, after):
-    """How the last key of `before` sank from the root to give `after`.
+def travel(op, moves):
+    """How the key of one operation travelled, from the engine's moves."""
+    def in_slot(place):
+        return place["at"] == "slot"
 
-    Of the places consistent with the two arrays the first in preorder is
-    the one: the sink stops as soon as it can and, between equal children,
-    takes the left one."""
-    if not after:
+    if op["kind"] == "insert":
+        # It starts in the first free slot, and climbs a level each time a parent moves down into its slot.
+        start = op["count"]
+        path = [start] + [e["from"]["index"] for e in moves if in_slot(e["from"])]
+        [placed] = [e for e in moves if e["from"]["at"] == "argument"]
+        move = Move(op["key"], start, placed["to"]["index"], path)
+    elif op["count"] == 0:
         return None
-    last = before[-1]
-    for end in sorted(range(1, len(after) + 1), key=lambda s: bin(s)[3:]):
-        path = ancestors(end)
-        expected = before[: len(after)]
-        for upper, lower in zip(path, path[1:]):
-            expected[upper - 1] = before[lower - 1]
-        expected[end - 1] = last
-        if expected == after:
-            return Move(last, len(before), end, path)
-    raise ValueError(f"no sink turns {before} into {after}")
+    else:
+        # The last key is set aside, and the hole sinks from the root as children move up into it.
+        [last] = [e for e in moves if e["to"]["at"] == "aside"]
+        path = [1] + [e["from"]["index"] for e in moves if in_slot(e["from"]) and in_slot(e["to"])]
+        [placed] = [e for e in moves if e["from"]["at"] == "aside"]
+        move = Move(last["value"], last["from"]["index"], placed["to"]["index"], path)
+    if move.path[-1] != move.end:
+        raise ValueError(f"the engine put {move.key} in slot {move.end}, off its path {move.path}")
+    return move
+
+
+def read_engine_run(text):
+    """native_stepper's replies: each operation, the keys after it and its move."""
+    replies = [json.loads(line) for line in text.splitlines()]
+    slots = [0] * (replies[0]["capacity"] + 1)
+    ops = []
+    for op in replies[1:]:
+        moves = [e for e in op["events"] if "slots" in e]
+        if moves:
+            slots = moves[-1]["slots"]
+        key = op["key"] if op["kind"] == "insert" else op["removed"]
+        ops.append(Operation(op["kind"], key, slots[1 : op["count"] + 1], travel(op, moves)))
+    return ops
 
 
 # --- Pictures ------------------------------------------------------------------
@@ -393,7 +386,7 @@ def equal_keys_note(keys):
 # --- The whole walkthrough -----------------------------------------------------
 
 
-def build(transcript, insertions):
+def build(transcript, engine_run):
     """{file name: text} for every source and the page."""
     files = {}
     digests = {}
@@ -408,16 +401,21 @@ def build(transcript, insertions):
     digests["walkthrough/legend.svg"] = digest
 
     stages = read_transcript(transcript)
-    steps = read_insertions(insertions)
+    ops = read_engine_run(engine_run)
+    insertions = [op for op in ops if op.kind == "insert"]
+    removals = [op for op in ops if op.kind == "remove"]
     if len(stages) != 9:
         raise ValueError(f"expected nine arrays in the transcript, found {len(stages)}")
-    if steps[-1][1] != stages[0].keys:
-        raise ValueError("insertion_steps does not end with the heap maxheap_walk shows first")
+    shown = [(s.removed, s.keys) for s in stages]
+    if [(None, insertions[-1].keys)] + [(op.key, op.keys) for op in removals] != shown:
+        raise ValueError("the engine's run does not give the keys and arrays maxheap_walk shows")
 
     page = [
         "# Walkthrough: `maxheap_walk`, stage by stage",
         "",
         "Generated by `docs/walkthrough.py` from the programs' own output; do not edit.",
+        "Every move is the one the page's engine reports, built natively: the real header,",
+        "on a key that reports each copy and comparison the code makes.",
         "",
         "To watch these moves one at a time, go back, or try keys of your own, open the",
         "[heap stepper](../README.md#in-a-browser), `heap_stepper.html`: the same header",
@@ -443,12 +441,11 @@ def build(transcript, insertions):
     ]
     before = []
     rows = []
-    for number, (key, after) in enumerate(steps, start=1):
-        move = climb(before, after, key)
+    for number, op in enumerate(insertions, start=1):
         name = f"insert-{number:02d}"
-        picture(name, f"{number}. insert {key}", after, move, small=True)
-        rows.append((name, insertion_caption(key, before, move)))
-        before = after
+        picture(name, f"{number}. insert {op.key}", op.keys, op.move, small=True)
+        rows.append((name, insertion_caption(op.key, before, op.move)))
+        before = op.keys
     # Two to a row, so that the strip fits the width of a repository's page.
     page.append("<table>")
     for i in range(0, len(rows), 2):
@@ -469,7 +466,7 @@ def build(transcript, insertions):
             text = ("The first array `maxheap_walk` writes: the largest key, "
                     f"`{stage.keys[0]}`, is in the root, slot 1." + equal_keys_note(stage.keys))
         else:
-            move = sink(before, stage.keys)
+            move = removals[number - 1].move
             title = f"Removal {number}: {stage.removed} leaves"
             picture(name, title, stage.keys, move, vacated=len(before), removed=stage.removed)
             text = removal_caption(stage, before, move)
@@ -479,8 +476,8 @@ def build(transcript, insertions):
     return files, digests
 
 
-def run(program):
-    return subprocess.run([program], check=True, stdout=subprocess.PIPE).stdout
+def run(program, *args):
+    return subprocess.run([program, *args], check=True, stdout=subprocess.PIPE).stdout
 
 
 def main(argv):
@@ -488,13 +485,13 @@ def main(argv):
     args = [a for a in argv if a != "--check"]
     if len(args) != 3:
         sys.exit(__doc__)
-    maxheap_walk, insertion_steps, docs = args
+    maxheap_walk, native_stepper, docs = args
     dot = shutil.which("dot")
     if not check and dot is None:
         print("walkthrough: Graphviz's dot is not installed (apt-get install graphviz); nothing was changed",
               file=sys.stderr)
         return 1
-    files, digests = build(run(maxheap_walk), run(insertion_steps).decode("ascii"))
+    files, digests = build(run(maxheap_walk), run(native_stepper, "walk").decode("ascii"))
 
     if check:
         stale = []

@@ -3,7 +3,7 @@
 matter, and its drawing, which must leave the checked-in pictures alone
 when it cannot draw them all.
 
-usage: walkthrough_test.py [MAXHEAP_WALK INSERTION_STEPS]
+usage: walkthrough_test.py [MAXHEAP_WALK NATIVE_STEPPER]
 The drawing's cases need the two built programs and are skipped without them.
 """
 import filecmp
@@ -58,7 +58,7 @@ class ReadTranscriptTest(unittest.TestCase):
                     read_transcript(data)
 
 
-@unittest.skipUnless(PROGRAMS, "needs the built maxheap_walk and insertion_steps")
+@unittest.skipUnless(PROGRAMS, "needs the built maxheap_walk and native_stepper")
 class DrawingTest(unittest.TestCase):
     """Redrawing without a working dot fails, says why, and changes nothing."""
 

@@ -27,8 +27,10 @@ FUNCTIONS = [
 ]
 
 # (anchor, function, statement). In the heap view every statement of the shown
-# functions that runs for the traced key; in the min-queue view every statement
-# of main that calls the queue. A statement that spans lines is found by its first.
+# functions that runs for the traced key (Sink's test of kCheapToCopy is
+# settled when compiling, and no code of it runs); in the min-queue view every
+# statement of main that calls the queue. A statement that spans lines is
+# found by its first.
 ANCHORS = [
     ("InsertFull", "Insert", "if (count == capacity) {"),
     ("InsertHeapFull", "Insert", "HeapFull();"),
@@ -46,7 +48,6 @@ ANCHORS = [
     ("DeleteMaxCount", "DeleteMax", "--count;"),
     ("DeleteMaxPlace", "DeleteMax", "slots[Sink(last.key)] = last;"),
     ("DeleteMaxReturn", "DeleteMax", "return &x;"),
-    ("SinkCheap", "Sink", "if (!kCheapToCopy) {"),
     ("SinkPlain", "Sink", "return SinkOneLevel(key);"),
     ("SinkN", "SinkOneLevel", "const auto n = static_cast<std::size_t>(count);"),
     ("SinkRoot", "SinkOneLevel", "std::size_t i = 1;"),

@@ -6,27 +6,31 @@
 // functions and draws what they report. Built natively (native_stepper.cpp),
 // the same engine gives the walkthrough its moves and the tests their runs.
 //
-// The reply (v2). Each entry point returns JSON text, good until the next call.
+// The reply (v2), as web-contract.md set it out, with what changed since
+// marked "amended". Each entry point returns JSON text, good until the next call.
 //
 //   heap_reset(capacity)    {"capacity": c}: a new, empty heap
 //   heap_insert(key)        one operation
 //   heap_remove()           one operation
 //   heap_key_buffer(count)  the address of room for `count` keys (int32) in the
-//                           module's memory: HEAP32.set(keys, address / 4) ...
-//   heap_insert_many(count) ... then this inserts them, in order:
+//                           module's memory; write them there with
+//                           HEAP32.set(keys, address / 4), then call
+//   heap_insert_many(count) which inserts them, in order, as heap_insert would:
 //                           {"operations": [one operation a key]}
 //   minqueue_drain()        {"input": [the twelve keys], "operations": [the
 //                           build, then one pop a key]}
 //   source_code()           the code the page shows, cut at build time from
 //                           heap/max_heap.h and minqueue_drain/main.cpp by
-//                           source_code.py:
+//                           source_code.py, which fails the build, naming the
+//                           statement, when an anchor's statement is gone:
 //     {"heap": {"file": "heap/max_heap.h", "functions": [{"name": "Insert",
 //      "first": line of lines[0], "lines": ["    void Insert(...", ...]}, ...]},
 //      "minqueue": {"file": "minqueue_drain/main.cpp", "functions": [main]},
 //      "anchors": {"InsertWhile": {"view": "heap", "line": 67}, ...}}
 //     The heap view shows Insert, DeleteMax, Sink and SinkOneLevel. Sink has
-//     "partial": true: its lines stop after the dispatch that sends the traced
-//     key, which is not cheap to copy, to SinkOneLevel; nothing after it runs.
+//     "partial": true (amended): its lines stop after the dispatch that sends
+//     the traced key, which is not cheap to copy, to SinkOneLevel; nothing
+//     after it runs.
 //
 // An operation:
 //   kind         "insert", "remove" (heap view), "build", "pop" (min-queue view)
@@ -34,9 +38,9 @@
 //   removed      remove, pop: the key that left; null when the heap was empty
 //   countBefore, count: keys held before and after; capacity (heap view)
 //   before       the slots before the operation (the heap's slot 0 is never
-//                used). Left out when the operation moves no key (Heap Full,
-//                Heap Empty, the last pop): the slots are then as the
-//                operation before left them.
+//                used). Left out (amended) when the operation moves no key:
+//                Heap Full, Heap Empty, the last pop; the slots are then as
+//                the operation before left them.
 //   events       what the code did, in order, each with "line", the anchor of
 //                the statement that did it (source_code()'s "anchors"):
 //     {"did": "copy-new"|"copy"|"move-new"|"move", "to": place, "from": place,
@@ -44,12 +48,16 @@
 //        (-new: a key constructed from another, else an assignment)
 //     {"did": "less"|"greater", "a": place, "b": place, "aValue": key,
 //      "bValue": key, "result": a < b (a > b), "line": anchor}
-//     {"did": "line", "line": anchor}: a statement that ran and touched no
-//        key. In the heap view every statement of the four functions that
-//        runs appears, one event each time it runs (a loop's test included);
-//        a call into a shown function appears where it starts, and the key it
-//        stores on return after the called function's events. In the
-//        min-queue view, each call main makes on the queue.
+//     {"did": "line", "line": anchor}: a statement that ran and touched no key.
+//        Heap view: every statement of the four functions that runs, each
+//        time it runs (a loop's test each time it is tested), so that the
+//        events are the lines that ran, in order. A statement that calls a
+//        shown function (DeleteMax's last store, Sink's return) is a line
+//        event where it starts; the key it stores once the call returns comes
+//        after the called function's events. Sink's `if (!kCheapToCopy)` is
+//        settled when compiling, runs no code and has no anchor.
+//        Min-queue view: every call main makes on the queue, in order; a call
+//        that moved no key (empty, top, size, the last pop) is a line event.
 //     place: {"at": "slot", "index": i}, {"at": "argument"} (Insert's x),
 //        {"at": "out"} (DeleteMax's x), {"at": "input", "index": i} (the
 //        min-queue's keys), {"at": "aside"} (a temporary of the code's own)
@@ -58,16 +66,19 @@
 //   textBefore, textDuring, textAfter: hexadecimal EUC-KR bytes, only what this
 //                operation adds to what the program has written:
 //     before: what the driver writes before it calls the operation (the
-//        initial caption and array, before the first removal that finds keys;
-//        in the min-queue view, the key line written before pop)
+//        initial caption and array, before the first removal that finds a
+//        key; in the min-queue view, the key line written before pop)
 //     during: what the operation writes itself ("Heap Full", "Heap Empty\n")
 //     after:  what the driver writes once it returns (the removed key, its
 //        caption and the array; the size line after the last pop)
 //   The texts of the program's own run, in order, are its transcript, byte for
-//   byte; a removal from an empty heap writes "Heap Empty\n" and nothing else.
+//   byte; inserts write nothing but "Heap Full", and a removal from an empty
+//   heap writes "Heap Empty\n" and nothing else.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -197,56 +208,101 @@ std::ostream& operator<<(std::ostream& out, const Traced& t)
 
 // --- JSON ---------------------------------------------------------------------
 
-std::string Hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
-std::string Array(const std::vector<int>& values)
-{
-    std::string text = "[";
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        text += (k == 0 ? "" : ",") + std::to_string(values[k]);
-    }
-    return text + "]";
-}
-
-// A JSON object, field by field. Names and strings are plain ASCII here
-// (bytes go as hexadecimal), so nothing needs escaping.
-class Object {
+// JSON written straight into one buffer, in order: a long paste makes a lot
+// of it. (A vector, not a string: the library keeps std::string's appends
+// compiled in itself, where they cannot be inlined, and they cost twice as
+// much.) Names and strings are plain ASCII here (bytes go as hexadecimal), so
+// nothing needs escaping. One flag is enough for the commas: after an opening
+// bracket or a name none is due, after any value one is.
+class Json {
 public:
-    Object& Text(const char* name, const std::string& value) { return Json(name, Quoted(value)); }
-    Object& Number(const char* name, long long value) { return Json(name, std::to_string(value)); }
-    Object& Flag(const char* name, bool value) { return Json(name, value ? "true" : "false"); }
-    // A value already written as JSON.
-    Object& Json(const char* name, const std::string& json)
+    explicit Json(std::vector<char>& out) : out_(out) {}
+
+    Json& Open() { return Begin("{"); }
+    Json& Close() { return End("}"); }
+    Json& OpenList() { return Begin("["); }
+    Json& CloseList() { return End("]"); }
+    // A field's name; its value comes next.
+    template <std::size_t N>
+    Json& Name(const char (&name)[N])
     {
-        text_ += text_.empty() ? '{' : ',';
-        text_ += Quoted(name) + ':' + json;
+        Begin("\"");
+        Put(name);
+        Put("\":");
         return *this;
     }
-    std::string Done() const { return (text_.empty() ? "{" : text_) + '}'; }
+
+    Json& Number(long long value)
+    {
+        char digits[24];
+        char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        Begin("").out_.insert(out_.end(), digits, end);
+        return End("");
+    }
+    Json& Text(const char* text)
+    {
+        Begin("\"").out_.insert(out_.end(), text, text + std::strlen(text));
+        return End("\"");
+    }
+    // Bytes as a string of hexadecimal digits.
+    Json& Hex(const std::string& bytes)
+    {
+        static const char digits[] = "0123456789abcdef";
+        Begin("\"");
+        const std::size_t at = out_.size();
+        out_.resize(at + 2 * bytes.size());
+        for (std::size_t k = 0; k < bytes.size(); ++k) {
+            const auto c = static_cast<unsigned char>(bytes[k]);
+            out_[at + 2 * k] = digits[c >> 4];
+            out_[at + 2 * k + 1] = digits[c & 15];
+        }
+        return End("\"");
+    }
+    Json& Flag(bool value) { return value ? Literal("true") : Literal("false"); }
+    Json& Null() { return Literal("null"); }
+    Json& Numbers(const std::vector<int>& values)
+    {
+        OpenList();
+        for (const int value : values) {
+            Number(value);
+        }
+        return CloseList();
+    }
 
 private:
-    static std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-    std::string text_;
-};
-
-// Values already written as JSON, as a list.
-std::string List(const std::vector<std::string>& items)
-{
-    std::string text = "[";
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        text += (k == 0 ? "" : ",") + items[k];
+    template <std::size_t N>
+    void Put(const char (&text)[N])
+    {
+        out_.insert(out_.end(), text, text + N - 1);
     }
-    return text + "]";
-}
+    // The start of a value (or of a name): a comma if one is due.
+    template <std::size_t N>
+    Json& Begin(const char (&text)[N])
+    {
+        if (comma_) {
+            Put(",");
+        }
+        Put(text);
+        comma_ = false;
+        return *this;
+    }
+    // The end of a value: a comma is due before the next.
+    template <std::size_t N>
+    Json& End(const char (&text)[N])
+    {
+        Put(text);
+        comma_ = true;
+        return *this;
+    }
+    template <std::size_t N>
+    Json& Literal(const char (&text)[N])
+    {
+        return Begin(text).End("");
+    }
+
+    std::vector<char>& out_;
+    bool comma_ = false;
+};
 
 // --- Where a key is ----------------------------------------------------------
 
@@ -267,21 +323,24 @@ struct Places {
     std::vector<Named> named;
 
     // {"at":"slot","index":k}, {"at":"argument"}, {"at":"aside"} and so on.
-    std::string Of(const void* p) const
+    void Of(Json& json, const void* p) const
     {
+        json.Open().Name("at");
         const char* c = static_cast<const char*>(p);
         for (const Array& a : arrays) {
             if (a.base != nullptr && c >= a.base && c < a.base + a.stride * a.size) {
                 const auto index = static_cast<long long>(static_cast<std::size_t>(c - a.base) / a.stride);
-                return Object().Text("at", a.name).Number("index", index).Done();
+                json.Text(a.name).Name("index").Number(index).Close();
+                return;
             }
         }
         for (const Named& n : named) {
             if (n.at == p) {
-                return Object().Text("at", n.name).Done();
+                json.Text(n.name).Close();
+                return;
             }
         }
-        return Object().Text("at", "aside").Done();
+        json.Text("aside").Close();
     }
 
     // The slot p is, or -1.
@@ -324,9 +383,12 @@ public:
         }
         steps_.push_back(Step{line, &made_[next_++]});
     }
-    // Every event left was made by `line`.
-    void RestMadeBy(Anchor line)
+    // A call that made every event left; one that made none still ran.
+    void Call(Anchor line)
     {
+        if (next_ == made_.size()) {
+            Ran(line);
+        }
         while (next_ < made_.size()) {
             steps_.push_back(Step{line, &made_[next_++]});
         }
@@ -406,7 +468,7 @@ void DeleteMaxLines(Lines& lines, bool empty)
     lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
     lines.Ran(Anchor::DeleteMaxCount);
     lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
-    lines.Ran(Anchor::SinkCheap);
+    // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
     lines.Ran(Anchor::SinkPlain);
     lines.Ran(Anchor::SinkN);
     lines.Ran(Anchor::SinkRoot);
@@ -439,48 +501,38 @@ void DeleteMaxLines(Lines& lines, bool empty)
     lines.Ran(Anchor::DeleteMaxReturn);
 }
 
-// The events of one operation as JSON, each copy or move with the slots as
-// they are after it: `slots` holds each slot's key as the events tell it, and
-// is brought up to date.
-std::string Events(const std::vector<Step>& steps, const Places& places, std::vector<int>& slots)
+// The events of one operation, each copy or move with the slots as they are
+// after it: `slots` holds each slot's key as the events tell it, and is
+// brought up to date.
+void Events(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots)
 {
-    std::vector<std::string> items;
+    json.OpenList();
     for (const Step& step : steps) {
-        Object item;
+        json.Open().Name("did");
         const Event* e = step.event;
         if (e == nullptr) {
-            item.Text("did", "line");
+            json.Text("line");
         } else if (IsComparison(e->did)) {
-            item.Text("did", Name(e->did))
-                .Json("a", places.Of(e->to))
-                .Json("b", places.Of(e->from))
-                .Number("aValue", e->to_value)
-                .Number("bValue", e->from_value)
-                .Flag("result", e->result);
+            json.Text(Name(e->did)).Name("a");
+            places.Of(json, e->to);
+            json.Name("b");
+            places.Of(json, e->from);
+            json.Name("aValue").Number(e->to_value).Name("bValue").Number(e->from_value);
+            json.Name("result").Flag(e->result);
         } else {
             const long slot = places.Slot(e->to);
             if (slot >= 0) {
                 slots[static_cast<std::size_t>(slot)] = e->from_value;
             }
-            item.Text("did", Name(e->did))
-                .Json("to", places.Of(e->to))
-                .Json("from", places.Of(e->from))
-                .Number("value", e->from_value)
-                .Json("slots", Array(slots));
+            json.Text(Name(e->did)).Name("to");
+            places.Of(json, e->to);
+            json.Name("from");
+            places.Of(json, e->from);
+            json.Name("value").Number(e->from_value).Name("slots").Numbers(slots);
         }
-        items.push_back(item.Text("line", source::Name(step.line)).Done());
+        json.Name("line").Text(source::Name(step.line)).Close();
     }
-    return List(items);
-}
-
-std::string Counts()
-{
-    long long comparisons = 0;
-    for (const Event& e : events) {
-        comparisons += IsComparison(e.did) ? 1 : 0;
-    }
-    const auto copies = static_cast<long long>(events.size()) - comparisons;
-    return Object().Number("comparisons", comparisons).Number("copies", copies).Done();
+    json.CloseList();
 }
 
 // What the program writes around one operation, and during it.
@@ -490,32 +542,45 @@ struct Texts {
     std::string after;
 };
 
-// The fields every operation ends with: before (if it moved a key), the
-// events, their counts and the texts. Call it with the events just recorded.
-Object& Finish(Object& report, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
-               const Texts& texts)
+// The fields every operation ends with, and its end: before (if it moved a
+// key), the events, their counts and the texts. Call it with the events just
+// recorded.
+void Finish(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
+            const Texts& texts)
 {
     if (!events.empty()) {
-        report.Json("before", Array(slots));
+        json.Name("before").Numbers(slots);
     }
-    return report.Json("events", Events(steps, places, slots))
-        .Json("counts", Counts())
-        .Text("textBefore", Hex(texts.before))
-        .Text("textDuring", Hex(texts.during))
-        .Text("textAfter", Hex(texts.after));
+    json.Name("events");
+    Events(json, steps, places, slots);
+    long long comparisons = 0;
+    for (const Event& e : events) {
+        comparisons += IsComparison(e.did) ? 1 : 0;
+    }
+    const auto copies = static_cast<long long>(events.size()) - comparisons;
+    json.Name("counts").Open().Name("comparisons").Number(comparisons).Name("copies").Number(copies).Close();
+    json.Name("textBefore").Hex(texts.before).Name("textDuring").Hex(texts.during);
+    json.Name("textAfter").Hex(texts.after).Close();
 }
 
-// While it lives, what std::cout is given lands in `text`.
+// While it lives, what std::cout is given lands in Text(). One stream serves
+// every capture, one at a time: a stream is dear to make, and a long paste
+// would make one a key.
 class Capture {
 public:
-    Capture() : saved_(std::cout.rdbuf(text_.rdbuf())) {}
+    Capture() : text_(Stream()), saved_(std::cout.rdbuf(text_.rdbuf())) { text_.str(""); }
     ~Capture() { std::cout.rdbuf(saved_); }
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
     std::string Text() const { return text_.str(); }
 
 private:
-    std::ostringstream text_;
+    static std::ostringstream& Stream()
+    {
+        static std::ostringstream stream;
+        return stream;
+    }
+    std::ostringstream& text_;
     std::streambuf* saved_;
 };
 
@@ -566,27 +631,29 @@ struct Walk {
         return capture.Text();
     }
 
-    std::string Report(Object report, int count_before, void (*tie)(Lines&, bool), bool nothing_to_do,
-                       const Texts& texts)
+    // The rest of an operation's report, its kind and key already written.
+    void Report(Json& json, int count_before, void (*tie)(Lines&, bool), bool nothing_to_do,
+                const Texts& texts)
     {
         Lines lines(events, places);
         tie(lines, nothing_to_do);
-        report.Number("countBefore", count_before).Number("count", heap->size()).Number("capacity", capacity);
-        return Finish(report, lines.Done(), places, slots, texts).Done();
+        json.Name("countBefore").Number(count_before).Name("count").Number(heap->size());
+        json.Name("capacity").Number(capacity);
+        Finish(json, lines.Done(), places, slots, texts);
     }
 
-    std::string Insert(int key)
+    void Insert(Json& json, int key)
     {
         const Element<Traced> x{Traced(key)};
         places.named = {{"argument", &x}};
         const int count_before = heap->size();
         Texts texts;
         texts.during = Recorded([&] { heap->Insert(x); });
-        return Report(Object().Text("kind", "insert").Number("key", key), count_before, InsertLines,
-                      count_before == capacity, texts);
+        json.Open().Name("kind").Text("insert").Name("key").Number(key);
+        Report(json, count_before, InsertLines, count_before == capacity, texts);
     }
 
-    std::string Remove()
+    void Remove(Json& json)
     {
         const int count_before = heap->size();
         Texts texts;
@@ -598,23 +665,29 @@ struct Walk {
         places.named = {{"out", &out}};
         const Element<Traced>* max = nullptr;
         texts.during = Recorded([&] { max = heap->DeleteMax(out); });
-        Object report;
-        report.Text("kind", "remove");
+        json.Open().Name("kind").Text("remove").Name("removed");
         if (max != nullptr) {
             ++removals;
             texts.after = (removals == 1 ? "" : "\n") + std::to_string(max->key.value) +
                           (removals == 1 ? kFirstRemoval : kLaterRemoval) + Display();
-            report.Number("removed", max->key.value);
+            json.Number(max->key.value);
         } else {
-            report.Json("removed", "null");
+            json.Null();
         }
-        return Report(report, count_before, DeleteMaxLines, count_before == 0, texts);
+        Report(json, count_before, DeleteMaxLines, count_before == 0, texts);
     }
 };
 
 Walk walk;
 std::vector<std::int32_t> keys_given;  // heap_insert_many's keys
-std::string reply;
+std::vector<char> reply;
+
+// The reply, ended for C.
+const char* Reply()
+{
+    reply.push_back('\0');
+    return reply.data();
+}
 
 // --- minqueue_drain, all of it ------------------------------------------------
 
@@ -629,7 +702,7 @@ struct MinQueue : std::priority_queue<Traced, std::vector<Traced>, std::greater<
 
 // The whole run, as minqueue_drain's main makes it: the queue built from the
 // twelve keys, then each removal with the calls around it.
-std::string Drain()
+void Drain(Json& json)
 {
     const Traced keys[] = {Traced(45), Traced(31), Traced(6), Traced(27),  Traced(71), Traced(30),
                            Traced(62), Traced(99), Traced(3), Traced(134), Traced(90), Traced(32)};
@@ -648,13 +721,13 @@ std::string Drain()
                    {"input", reinterpret_cast<const char*>(&keys[0]), sizeof(Traced), size}},
                   {}};
     std::vector<int> slots(size, 0);
-    std::vector<std::string> operations;
+    json.Open().Name("input").Numbers(input).Name("operations").OpenList();
     {
         Lines lines(events, places);
-        lines.RestMadeBy(Anchor::MainBuild);
-        Object report;
-        report.Text("kind", "build").Number("countBefore", 0).Number("count", static_cast<long long>(size));
-        operations.push_back(Finish(report, lines.Done(), places, slots, Texts{}).Done());
+        lines.Call(Anchor::MainBuild);
+        json.Open().Name("kind").Text("build").Name("countBefore").Number(0);
+        json.Name("count").Number(static_cast<long long>(size));
+        Finish(json, lines.Done(), places, slots, Texts{});
     }
 
     while (!pq.empty()) {
@@ -671,9 +744,7 @@ std::string Drain()
         Lines lines(events, places);
         lines.Ran(Anchor::MainWhile);
         lines.Ran(Anchor::MainTop);
-        // The call itself, where it starts: the last pop moves no key, yet ran.
-        lines.Ran(Anchor::MainPop);
-        lines.RestMadeBy(Anchor::MainPop);
+        lines.Call(Anchor::MainPop);  // the last pop moves no key
         if (pq.empty()) {
             lines.Ran(Anchor::MainWhile);
             lines.Ran(Anchor::MainSize);
@@ -683,14 +754,11 @@ std::string Drain()
                       << pq.size() << '\n';
             texts.after = size_line.str();
         }
-        Object report;
-        report.Text("kind", "pop")
-            .Number("removed", top)
-            .Number("countBefore", count_before)
-            .Number("count", static_cast<long long>(pq.size()));
-        operations.push_back(Finish(report, lines.Done(), places, slots, texts).Done());
+        json.Open().Name("kind").Text("pop").Name("removed").Number(top);
+        json.Name("countBefore").Number(count_before).Name("count").Number(static_cast<long long>(pq.size()));
+        Finish(json, lines.Done(), places, slots, texts);
     }
-    return Object().Json("input", Array(input)).Json("operations", List(operations)).Done();
+    json.CloseList().Close();
 }
 
 }  // namespace
@@ -701,20 +769,25 @@ extern "C" {
 const char* heap_reset(int capacity)
 {
     walk.Reset(capacity);
-    reply = Object().Number("capacity", capacity).Done();
-    return reply.c_str();
+    reply.clear();
+    Json(reply).Open().Name("capacity").Number(capacity).Close();
+    return Reply();
 }
 
 const char* heap_insert(int key)
 {
-    reply = walk.Insert(key);
-    return reply.c_str();
+    reply.clear();
+    Json json(reply);
+    walk.Insert(json, key);
+    return Reply();
 }
 
 const char* heap_remove()
 {
-    reply = walk.Remove();
-    return reply.c_str();
+    reply.clear();
+    Json json(reply);
+    walk.Remove(json);
+    return Reply();
 }
 
 std::int32_t* heap_key_buffer(int count)
@@ -726,18 +799,22 @@ std::int32_t* heap_key_buffer(int count)
 // The first `count` keys of heap_key_buffer's room, no more than it holds.
 const char* heap_insert_many(int count)
 {
-    std::vector<std::string> operations;
+    reply.clear();
+    Json json(reply);
+    json.Open().Name("operations").OpenList();
     for (std::size_t k = 0; k < keys_given.size() && k < static_cast<std::size_t>(count); ++k) {
-        operations.push_back(walk.Insert(keys_given[k]));
+        walk.Insert(json, keys_given[k]);
     }
-    reply = Object().Json("operations", List(operations)).Done();
-    return reply.c_str();
+    json.CloseList().Close();
+    return Reply();
 }
 
 const char* minqueue_drain()
 {
-    reply = Drain();
-    return reply.c_str();
+    reply.clear();
+    Json json(reply);
+    Drain(json);
+    return Reply();
 }
 
 const char* source_code()

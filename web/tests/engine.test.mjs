@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The WebAssembly engine, under Node.js, held to the same engine built
+// natively, whose lines gdb has checked: the heap's replies must be the native
+// ones field for field. The min-queue runs this page's standard library, not
+// the native one, so only what does not depend on it is compared: the texts,
+// and the calls of main that the events name.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { before, test } from "node:test";
+
+const { ENGINE, STEPPER, SOURCE } = process.env;
+let engine;
+before(async () => {
+  engine = await createRequire(import.meta.url)(ENGINE)();
+});
+
+function call(name, ...args) {
+  return JSON.parse(engine.UTF8ToString(engine.ccall(name, "number", args.map(() => "number"), args)));
+}
+
+function insertMany(keys) {
+  const at = engine.ccall("heap_key_buffer", "number", ["number"], [keys.length]);
+  engine.HEAP32.set(keys, at / 4);
+  return call("heap_insert_many", keys.length);
+}
+
+// The replies to native_stepper's operations (i<key>, r, m<key>,<key>,...).
+function run(capacity, ops) {
+  const replies = [call("heap_reset", capacity)];
+  for (const op of ops) {
+    if (op === "r") replies.push(call("heap_remove"));
+    else if (op[0] === "i") replies.push(call("heap_insert", Number(op.slice(1))));
+    else replies.push(insertMany(op.slice(1).split(",").map(Number)));
+  }
+  return replies;
+}
+
+const native = (...args) => execFileSync(STEPPER, args, { encoding: "utf8", maxBuffer: 1 << 26 })
+  .trimEnd().split("\n").map((line) => JSON.parse(line));
+
+const written = (ops) => Buffer.concat(ops.map((op) => Buffer.from(op.textBefore + op.textDuring + op.textAfter, "hex")));
+const expected = (name) => readFileSync(join(SOURCE, "tests", "expected", name));
+
+// The same mix of operations on every run: many equal keys, full and empty heaps, a batch.
+function mix(seed, count) {
+  let x = seed;
+  const next = (n) => {
+    x = (x * 1103515245 + 12345) % 2147483648;
+    return Math.floor((x / 2147483648) * n);
+  };
+  const ops = [];
+  for (let i = 0; i < count; i++) {
+    ops.push(next(100) < (Math.floor(i / 30) % 2 === 0 ? 80 : 30) ? `i${next(5) - 2}` : "r");
+    if (i === count / 2) ops.push(`m${Array.from({ length: 40 }, () => next(5) - 2).join(",")}`);
+  }
+  return ops;
+}
+
+test("the heap's replies are the native engine's, field for field", () => {
+  const cases = [
+    [12, mix(20261222, 300)],
+    [5, ["i2147483647", "i-2147483648", "i0", "i-2147483648", "r", "i2147483647", "r", "r", "r", "r", "r"]],
+    [1, ["r", "i4", "i4", "r", "r", "m1,2,3"]],
+  ];
+  for (const [capacity, ops] of cases) {
+    const wasm = run(capacity, ops);
+    const mine = native("heap", String(capacity), ...ops);
+    assert.equal(wasm.length, mine.length);
+    wasm.forEach((reply, i) => assert.deepEqual(reply, mine[i], `capacity ${capacity}, reply ${i}: ${ops[i - 1]}`));
+  }
+  assert.deepEqual(run(20, []), native("walk").slice(0, 1));
+});
+
+test("the texts of both runs are the programs' transcripts, byte for byte", () => {
+  const ops = run(20, [...[5, 3, 11, 3, 15, 2, 8, 22, 20, 9].map((k) => `i${k}`), ...Array(8).fill("r")]).slice(1);
+  assert.deepEqual(ops, native("walk").slice(1));
+  assert.deepEqual(written(ops), expected("maxheap_walk.out"));
+  assert.deepEqual(written(call("minqueue_drain").operations), expected("minqueue_drain.out"));
+});
+
+test("the min-queue's events name main's calls in the order it makes them, and count them", () => {
+  // A call: a run of key events of one line, or a line event.
+  const calls = (reply) => {
+    const out = [];
+    for (const op of reply.operations) {
+      for (const e of op.events) {
+        const last = out[out.length - 1];
+        if (e.did !== "line" && last && last.line === e.line && last.keys) last.keys++;
+        else out.push({ line: e.line, keys: e.did === "line" ? 0 : 1 });
+      }
+    }
+    return out.map((c) => c.line);
+  };
+  const wasm = call("minqueue_drain");
+  assert.deepEqual(calls(wasm), calls(native("minqueue")[0]));
+  for (const op of wasm.operations) {
+    const comparisons = op.events.filter((e) => e.did === "less" || e.did === "greater").length;
+    const copies = op.events.filter((e) => !["less", "greater", "line"].includes(e.did)).length;
+    assert.deepEqual(op.counts, { comparisons, copies });
+  }
+});
+
+test("source_code() is the native one", () => {
+  assert.deepEqual(call("source_code"), native("source")[0]);
+});
