@@ -161,8 +161,10 @@ const Draw = (() => {
       const a = g.at(parent);
       const b = g.at(s.slot);
       const onPath = path.has(s.slot) && path.has(parent);
+      // The edge to a slot past the heap is no edge of the heap: dashed.
       edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
-                                 "stroke-width": onPath ? 6 : 1.5, "data-path": onPath ? "true" : null }));
+                                 "stroke-width": onPath ? 6 : 1.5, "data-path": onPath ? "true" : null,
+                                 "stroke-dasharray": s.state === "past" ? "4 4" : null }));
     }
     el.append(edges);
     for (const s of g.slots) {
