@@ -58,9 +58,14 @@ const Code = (() => {
     for (const lit of list.querySelectorAll('[aria-current="true"]')) lit.removeAttribute("aria-current");
     const line = lineOf(step.line, view);
     const li = line === null ? null : list.querySelector(`li[data-line="${line}"]`);
+    if (li) li.setAttribute("aria-current", "true");
+  }
+
+  // The pane scrolled to its lit line: the pane alone, never the page.
+  function scroll() {
+    const list = document.getElementById("code-lines");
+    const li = list.querySelector('[aria-current="true"]');
     if (!li) return;
-    li.setAttribute("aria-current", "true");
-    // Scroll the pane alone, never the page.
     const top = li.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
     if (top < list.scrollTop || top + li.offsetHeight > list.scrollTop + list.clientHeight) {
       list.scrollTop = Math.max(0, top - list.clientHeight / 3);
@@ -92,10 +97,12 @@ const Code = (() => {
     }
   }
 
-  // Each operation's counts, and the run's up to each operation.
-  function totals(ops) {
-    const run = [{ comparisons: 0, copies: 0, boundComparisons: 0, boundCopies: 0 }];
-    for (const op of ops) {
+  // Each operation's counts, and the run's up to each operation; `kept` of them
+  // may be those already summed in `before`.
+  function totals(ops, kept = 0, before = null) {
+    const run = kept > 0 && before ? before.slice(0, kept + 1) : [{ comparisons: 0, copies: 0, boundComparisons: 0, boundCopies: 0 }];
+    for (let i = run.length - 1; i < ops.length; i++) {
+      const op = ops[i];
       const b = bound(op);
       const before = run[run.length - 1];
       run.push({ comparisons: before.comparisons + op.counts.comparisons, copies: before.copies + op.counts.copies,
@@ -134,5 +141,5 @@ const Code = (() => {
                                      what: words.boundName[op.kind] ?? op.kind });
   }
 
-  return { load, show, lineOf, bound, totals, counts, has: () => source !== null };
+  return { load, show, scroll, lineOf, bound, totals, counts };
 })();

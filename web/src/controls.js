@@ -38,16 +38,28 @@ const operations = () => page.view === "heap" ? page.heap.ops : page.minqueue.op
 
 // --- Steps and the transcript ----------------------------------------------------
 
-function buildSteps() {
+// The steps of the view's run. `kept` operations at its start may be those
+// whose steps are already built: a paste of thousands of keys builds only its own.
+function buildSteps(kept = 0) {
   const ops = operations();
-  page.steps = page.view === "heap" ? Steps.heapRun(page.heap) : Steps.minqueueRun(page.minqueue);
-  page.opFirst = new Array(ops.length + 1).fill(-1);
-  page.opLast = new Array(ops.length + 1).fill(-1);
-  page.steps.forEach((s, i) => {
-    if (page.opFirst[s.op] < 0) page.opFirst[s.op] = i;
-    page.opLast[s.op] = i;
-  });
-  page.totals = Code.totals(ops);
+  const reuse = kept > 0 && page.view === "heap" && page.opLast.length > kept;
+  if (page.view === "heap") {
+    page.steps = Steps.heapRun(page.heap, reuse ? kept : 0, reuse ? page.steps.slice(0, page.opLast[kept] + 1) : null);
+  } else {
+    page.steps = Steps.minqueueRun(page.minqueue);
+  }
+  const from = reuse ? page.opLast[kept] + 1 : 0;
+  const first = reuse ? page.opFirst.slice(0, kept + 1) : [];
+  const last = reuse ? page.opLast.slice(0, kept + 1) : [];
+  first.length = last.length = ops.length + 1;
+  for (let i = from; i < page.steps.length; i++) {
+    const op = page.steps[i].op;
+    if (first[op] === undefined) first[op] = i;
+    last[op] = i;
+  }
+  page.opFirst = first;
+  page.opLast = last;
+  page.totals = Code.totals(ops, reuse ? kept : 0, page.totals);
   page.text = transcriptIndex(ops);
 }
 
@@ -156,7 +168,9 @@ function render() {
   if (langChanged) applyWords();
   const step = page.steps[page.position];
   const asking = Practice.pending() !== null;
-  const g = Draw.tree(step, page.view, w, asking);
+  // Everything measured first, then drawn, then scrolled: the page is laid out once.
+  const size = Draw.boxSize();
+  const g = Draw.tree(step, page.view, w, asking, size);
   Draw.array(step, page.view, w, asking);
   const ops = operations();
   const phase = step.phase ? ` — ${w.phase[step.phase]}` : "";
@@ -171,8 +185,6 @@ function render() {
   const text = transcriptAt(page.position);
   label("transcript", text);
   label("gloss", gloss(text));
-  $("transcript").scrollTop = $("transcript").scrollHeight;
-  $("gloss").scrollTop = $("gloss").scrollHeight;
   const atStart = page.position === 0;
   const atEnd = page.position === page.steps.length - 1;
   for (const [id, off] of [["first", atStart], ["prev", atStart], ["prev-op", atStart], ["next", atEnd],
@@ -186,6 +198,14 @@ function render() {
   $("speed").setAttribute("aria-valuetext", w.speedText(SPEEDS[$("speed").value]));
   page.shownLang = page.lang;
   page.shownView = page.view;
+  Draw.keepInView(step, g);
+  Draw.keepCellInView(step);
+  Code.scroll();
+  // The transcript's newest lines in view.
+  if (text !== "") {
+    $("transcript").scrollTop = $("transcript").scrollHeight;
+    $("gloss").scrollTop = $("gloss").scrollHeight;
+  }
   return g;
 }
 
@@ -377,7 +397,7 @@ function addOperations(make) {
   h.ops = h.ops.slice(0, cut).concat(added);
   h.run = false;
   page.engineAt = { capacity: h.capacity, ops: h.ops, count: h.ops.length };
-  buildSteps();
+  buildSteps(cut);
   go(page.opFirst[cut + 1], { keepMessages: true, push: true });
   return { added, dropped, cut };
 }
@@ -387,6 +407,8 @@ function insertKeys() {
   const parsed = parseKeys($("keys").value);
   if (parsed.error) { message("alert", parsed.error); return; }
   const { added, dropped, cut } = addOperations(() => Engine.insertMany(parsed.keys));
+  // The keys are operations now; Undo brings back what they replaced.
+  $("keys").value = "";
   const w = words();
   const full = added.filter((op) => op.count === op.countBefore).map((op) => op.key);
   const said = [];

@@ -139,16 +139,22 @@ const Draw = (() => {
     });
   }
 
-  // Draws the tree and returns where each slot and side key is, for slides and scrolling.
-  function tree(step, view, words, pickable) {
+  // The tree's box, measured before anything is drawn in it (so that the page is laid out once a step).
+  function boxSize() {
+    const box = document.getElementById("tree-box");
+    return { width: box.clientWidth, height: box.clientHeight };
+  }
+
+  // Draws the tree in a box of `size` and returns where each slot and side
+  // key is, for slides and scrolling.
+  function tree(step, view, words, pickable, size) {
     const g = geometry(step, view);
     const el = document.getElementById("tree");
     el.replaceChildren();
     const { x, y, width, height } = g.box;
     el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
     // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
-    const box = document.getElementById("tree-box");
-    const fit = Math.min((box.clientWidth - 4) / width, (box.clientHeight - 4) / height, 1.5);
+    const fit = Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5);
     const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
     el.setAttribute("width", Math.ceil(width * scale));
     el.setAttribute("height", Math.ceil(height * scale));
@@ -198,14 +204,16 @@ const Draw = (() => {
     if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
     if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
     el.setAttribute("aria-label", treeName(step, view, g.slots, words));
-    keepInView(box, step, g, scale);
     return { ...g, scale };
   }
 
   // Where the tree is bigger than its box, the box scrolls to keep the moving key in view.
-  function keepInView(box, step, g, scale) {
+  function keepInView(step, g) {
     const focus = step.hole ?? step.rest ?? step.moves[0]?.to?.slot ?? null;
-    if (focus === null || (box.scrollWidth <= box.clientWidth && box.scrollHeight <= box.clientHeight)) return;
+    if (focus === null) return;
+    const box = document.getElementById("tree-box");
+    const scale = g.scale;
+    if (box.scrollWidth <= box.clientWidth && box.scrollHeight <= box.clientHeight) return;
     const p = g.at(focus);
     const px = (p.x - g.box.x) * scale;
     const py = (p.y - g.box.y) * scale;
@@ -239,9 +247,13 @@ const Draw = (() => {
       }
       list.append(cell);
     }
+  }
+
+  // Where the array is wider than its strip, the strip scrolls to keep the moving key in view.
+  function keepCellInView(step) {
     const region = document.getElementById("array-region");
     const focus = step.hole ?? step.rest ?? null;
-    const cell = focus === null ? null : list.querySelector(`[data-slot="${focus}"]`);
+    const cell = focus === null ? null : document.querySelector(`#array [data-slot="${focus}"]`);
     if (cell && region.scrollWidth > region.clientWidth) {
       const left = cell.getBoundingClientRect().left - region.getBoundingClientRect().left + region.scrollLeft;
       if (left < region.scrollLeft || left + cell.offsetWidth > region.scrollLeft + region.clientWidth) {
@@ -321,5 +333,5 @@ const Draw = (() => {
     return { animations, done: Promise.all(animations.map((a) => a.finished.catch(() => null))) };
   }
 
-  return { tree, array, legend, slide, slotsOf, LEGEND, MIN_KEY_PX };
+  return { boxSize, tree, keepInView, array, keepCellInView, legend, slide, slotsOf, LEGEND, MIN_KEY_PX };
 })();

@@ -7,9 +7,12 @@ const Engine = (() => {
   let module = null;
   const EUC_KR = new TextDecoder("euc-kr");
 
+  // A reply is UTF-8 up to its terminating zero: the zero found natively, the text decoded at once.
+  const UTF8 = new TextDecoder("utf-8");
+  const text = (pointer) => UTF8.decode(module.HEAPU8.subarray(pointer, module.HEAPU8.indexOf(0, pointer)));
+
   function call(name, ...args) {
-    const pointer = module.ccall(name, "number", args.map(() => "number"), args);
-    return JSON.parse(module.UTF8ToString(pointer));
+    return JSON.parse(text(module.ccall(name, "number", args.map(() => "number"), args)));
   }
 
   // Many operations write the same few texts ("Heap Full"): each is decoded once.
@@ -40,7 +43,7 @@ const Engine = (() => {
     // The buffer may have grown the memory: HEAP32 is read after it.
     module.HEAP32.set(keys, at / 4);
     const pointer = module._heap_insert_many(keys.length);
-    return read ? JSON.parse(module.UTF8ToString(pointer)).operations : pointer;
+    return read ? JSON.parse(text(pointer)).operations : pointer;
   }
 
   const insertMany = (keys) => insertManyRaw(keys, true);

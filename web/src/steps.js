@@ -18,7 +18,12 @@ const Steps = (() => {
     hole: null, hand: null, left: null, dropped: null, path: NONE, passed: NONE, compared: NONE, stayed: null,
     rest: null, past: null, moves: NONE, line: null, ask: null, phase: null,
   };
-  const make = (...parts) => Object.assign(Object.create(BLANK), ...parts);
+  function make(base, fields) {
+    const step = Object.create(BLANK);
+    for (const k in base) step[k] = base[k];
+    if (fields) for (const k in fields) step[k] = fields[k];
+    return step;
+  }
 
   // A step that no key event made is lit by the statement that made it, if
   // the engine reports that it ran in this operation (the anchors are the
@@ -306,11 +311,24 @@ const Steps = (() => {
     }
   }
 
-  function heapRun(heapState) {
-    const start = new Array(heapState.capacity + 1).fill(0);
-    const steps = [make({ op: 0, kind: "start", capacity: heapState.capacity, run: heapState.run, slots: start, count: 0 })];
-    fillBefore(heapState.ops, start);
-    heapState.ops.forEach((op, i) => { for (const s of heap(op, i + 1, heapState.capacity)) steps.push(s); });
+  // The steps of a heap's run: its first step and every operation's, or, given
+  // the steps of its first `kept` operations (a paste adds to what it keeps),
+  // those steps and the new operations'.
+  function heapRun(heapState, kept = 0, keptSteps = null) {
+    const ops = heapState.ops;
+    let steps;
+    if (kept > 0 && keptSteps) {
+      // The first step says whether this is still the program's run.
+      steps = keptSteps;
+      steps[0] = make(steps[0], { run: heapState.run });
+    } else {
+      kept = 0;
+      steps = [make({ op: 0, kind: "start", capacity: heapState.capacity, run: heapState.run,
+                      slots: new Array(heapState.capacity + 1).fill(0), count: 0 })];
+    }
+    const rest = kept === 0 ? ops : ops.slice(kept);
+    fillBefore(rest, steps[steps.length - 1].slots);
+    rest.forEach((op, i) => { for (const s of heap(op, kept + i + 1, heapState.capacity)) steps.push(s); });
     return steps;
   }
 
