@@ -517,13 +517,11 @@ function updateLink(how) {
   page.history = entry;
 }
 
-// The heap a link asks for, made by the engine; null if its step is not one of its steps.
+// The heap a link asks for: the one shown or the program's if it is either, else made by the engine.
 function heapOfLink(link) {
-  if (page.heap.capacity === link.capacity && Link.tokens(page.heap.ops) === link.ops.map((k) => k === null ? "r" : k).join(",")) {
-    return page.heap;
-  }
-  const program = page.program;
   const tokens = link.ops.map((k) => k === null ? "r" : String(k)).join(",");
+  if (page.heap.capacity === link.capacity && Link.tokens(page.heap.ops) === tokens) return page.heap;
+  const program = page.program;
   if (link.capacity === program.capacity && tokens === Link.tokens(program.ops)) return { ...program, run: true };
   Engine.reset(link.capacity);
   const ops = [];

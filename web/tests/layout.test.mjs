@@ -55,6 +55,35 @@ for (const [width, height] of SIZES) {
   }
 }
 
+test("375×700: in practice, each question and each answered step's sentence fits its box too", async () => {
+  for (const lang of ["en", "ko"]) {
+    for (const run of ["maxheap_walk", "minqueue_drain"]) {
+      const { page } = await open({ width: 375, height: 700, query: `?lang=${lang}` });
+      await button(page, run).click();
+      await page.locator("body").focus();
+      await page.keyboard.press("p");
+      const overflows = await page.evaluate(() => {
+        const sentence = document.getElementById("sentence");
+        const next = document.getElementById("next");
+        const over = [];
+        const fits = () => { if (sentence.scrollHeight > sentence.clientHeight + 1) over.push(sentence.textContent); };
+        while (next.getAttribute("aria-disabled") !== "true") {
+          next.click();
+          fits();
+          // An answer, right or wrong: the last slot drawn.
+          const slots = document.querySelectorAll("#tree g[data-slot]");
+          if (sentence.textContent.startsWith("Your turn") || sentence.textContent.startsWith("차례입니다")) {
+            slots[slots.length - 1].dispatchEvent(new MouseEvent("click", { bubbles: true }));
+            fits();
+          }
+        }
+        return over;
+      });
+      assert.deepEqual(overflows, [], `${lang}, ${run}`);
+    }
+  }
+});
+
 test("where the width allows, the code, the counts and the transcript are beside the tree", async () => {
   for (const [width, height] of SIZES.slice(0, 2)) {
     const { page } = await open({ width, height });
