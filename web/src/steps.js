@@ -30,6 +30,17 @@ const Steps = (() => {
   // engine's: stepper.cpp). Never a line that did not run.
   const ran = (events, anchor) => events.some((e) => e.line === anchor) ? anchor : null;
 
+  // The child a comparison of two siblings chose, a the left and b the right:
+  // both libraries take the right one only when the comparison is true.
+  function takeSibling(choice, between) {
+    const right = between.result;
+    choice.child = right ? between.b.index : between.a.index;
+    choice.childValue = right ? between.bValue : between.aValue;
+    choice.other = right ? between.a.index : between.b.index;
+    choice.otherValue = right ? between.aValue : between.bValue;
+    choice.equal = between.aValue === between.bValue;
+  }
+
   // --- maxheap_walk's heap: slots from 1 ----------------------------------------
 
   const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
@@ -40,15 +51,10 @@ const Steps = (() => {
     const withKey = compares.find((c) => at(c.a, "aside"));
     const kids = heapChildren(hole, count);
     const choice = { hole, children: kids, pair: Boolean(between), equal: false, child: null, childValue: null,
-                     other: null, otherValue: null, keyCompared: Boolean(withKey), keyResult: withKey ? withKey.result : null };
+                     other: null, otherValue: null };
+    // less(left, right): the right child is taken only when the left is strictly smaller.
     if (between) {
-      // less(left, right): the right child is taken only when the left is strictly smaller.
-      const right = between.result;
-      choice.child = right ? between.b.index : between.a.index;
-      choice.childValue = right ? between.bValue : between.aValue;
-      choice.other = right ? between.a.index : between.b.index;
-      choice.otherValue = right ? between.aValue : between.bValue;
-      choice.equal = between.aValue === between.bValue;
+      takeSibling(choice, between);
     } else if (withKey) {
       choice.child = withKey.b.index;
       choice.childValue = withKey.bValue;
@@ -167,14 +173,9 @@ const Steps = (() => {
     const decisive = compares.find((c) => c !== between);
     const choice = { node, children: vectorChildren(node, count), pair: Boolean(between), equal: false, child: null,
                      childValue: null, other: null, otherValue: null, between, decisive: decisive ?? null };
+    // greater(left, right) true: the right one is the smaller, and taken.
     if (between) {
-      // greater(left, right) true: the right one is the smaller, and taken.
-      const right = between.result;
-      choice.child = right ? between.b.index : between.a.index;
-      choice.childValue = right ? between.bValue : between.aValue;
-      choice.other = right ? between.a.index : between.b.index;
-      choice.otherValue = right ? between.aValue : between.bValue;
-      choice.equal = between.aValue === between.bValue;
+      takeSibling(choice, between);
     } else if (decisive) {
       choice.child = decisive.a.index;
       choice.childValue = decisive.aValue;
