@@ -1,24 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Takes the README's pictures of heap_stepper.html at a removal's middle step,
-// 1280×800 and 375×700, in Debian's Chromium. Each PNG carries a hash of what
-// it was drawn from (a "source" text chunk), so that a stale one can be told.
+// Takes the README's pictures of heap_stepper.html in Debian's Chromium: a
+// removal's middle step with its code at 1280×800 and at 375×700, a practice
+// question answered at a tie, and the min-queue view in the middle of a pop.
+// Each PNG carries a hash of what it was drawn from (a "source" text chunk),
+// so that a stale one can be told.
 //
-// usage: node web/screenshots.mjs PAGE DOCS_DIR           draw both into DOCS_DIR
-//        node web/screenshots.mjs --check DOCS_DIR        fail if either is stale
+// usage: node web/screenshots.mjs PAGE DOCS_DIR           draw them into DOCS_DIR
+//        node web/screenshots.mjs --check DOCS_DIR        fail if any is stale
 //
 // Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { crc32 } from "node:zlib";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-const SOURCES = ["web/heap_stepper.html", "web/stepper.cpp", "heap/max_heap.h", "web/screenshots.mjs"];
+const SOURCES = ["web/heap_stepper.html", ...readdirSync(join(ROOT, "web", "src")).sort().map((f) => `web/src/${f}`),
+                 "web/stepper.cpp", "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp",
+                 "web/screenshots.mjs"];
+const RUN = "view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,r,r,r,r,r,r,r,r";
+// Each picture is a link to its step, then what a learner does there.
 const SHOTS = [
-  { name: "heap_stepper-1280.png", width: 1280, height: 800 },
-  { name: "heap_stepper-375.png", width: 375, height: 700 },
+  // Removal 2, its last key half-way down: the hole, the key in hand, the path, the lit line.
+  { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: `#${RUN}&step=40` },
+  { name: "heap_stepper-375.png", width: 375, height: 700, hash: `#${RUN}&step=40` },
+  // Practice, before the step at two equal children: the learner picks the right one, which is wrong.
+  { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: `#${RUN}&step=50`, practise: true },
+  // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.
+  { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
 ];
 
 function sourceHash() {
@@ -62,13 +73,19 @@ async function draw(pagePath, docs) {
   const scratch = mkdtempSync(join(docs, ".screenshots-"));
   try {
     for (const shot of SHOTS) {
-      const context = await browser.newContext({ viewport: { width: shot.width, height: shot.height }, locale: "en-GB" });
+      const context = await browser.newContext({ viewport: { width: shot.width, height: shot.height }, locale: "en-GB",
+                                                  reducedMotion: "reduce" });
       const page = await context.newPage();
-      await page.goto(pathToFileURL(pagePath).href + "?lang=en");
+      await page.goto(pathToFileURL(pagePath).href + shot.hash);
       await page.waitForSelector("body[data-ready=true]");
-      // Removal 2, its last key half-way down: the hole, the key in hand, the path.
-      for (let i = 0; i < 11; i++) await page.keyboard.press("Shift+ArrowRight");
-      for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
+      if (shot.practise) {
+        await page.keyboard.press("p");
+        await page.keyboard.press("ArrowRight");
+        const question = await page.locator("#sentence").textContent();
+        const right = question.match(/slot \d+ or slot (\d+)/)[1];
+        await page.locator(`#tree g[data-slot="${right}"]`).click();
+        await page.mouse.move(0, 0);
+      }
       writeFileSync(join(scratch, shot.name), withSource(await page.screenshot(), hash));
       await context.close();
     }

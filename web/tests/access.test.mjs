@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The page for everyone: axe-core finds nothing serious, it fits 375 px,
-// it speaks Korean and English, it needs no network and no server, and it
-// keeps the walkthrough's colours.
+// The page for everyone: axe-core finds nothing serious, in the light and
+// the dark scheme; everything lies in a landmark; it fits 375 px; it speaks
+// Korean and English, and Korean does not break inside a word; it needs no
+// network and no server; it keeps the walkthrough's colours, and its marks
+// stay apart in both schemes.
 import assert from "node:assert/strict";
 import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -12,10 +14,10 @@ import { PAGE, SOURCE, button, close, open } from "./helpers.mjs";
 after(close);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-async function violations(page) {
-  await page.evaluate(axeSource);
-  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
-  return result.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+async function violations(page, options = {}) {
+  if (!(await page.evaluate(() => Boolean(window.axe)))) await page.evaluate(axeSource);
+  const result = await page.evaluate((o) => window.axe.run(document, { resultTypes: ["violations"], ...o }), options);
+  return result.violations.filter((v) => options.runOnly || v.impact === "serious" || v.impact === "critical")
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
@@ -38,18 +40,73 @@ test("one self-contained file of at most 512 KiB, which asks the network for not
   console.log(`load to first tree: ${firstTree.toFixed(0)} ms; page: ${statSync(PAGE).size} bytes`);
 });
 
-for (const lang of ["en", "ko"]) {
-  test(`axe-core finds no serious or critical violation (${lang})`, async () => {
-    const { page, problems } = await open({ query: `?lang=${lang}` });
-    assert.deepEqual(await violations(page), [], "at the first step");
-    await middleOfARemoval(page);
-    assert.deepEqual(await violations(page), [], "in a removal");
-    await page.locator("#view-minqueue").click();
-    await page.keyboard.press("End");
-    assert.deepEqual(await violations(page), [], "in the min-queue view");
-    assert.deepEqual(problems, []);
-  });
+for (const colorScheme of ["light", "dark"]) {
+  for (const lang of ["en", "ko"]) {
+    test(`axe-core finds no serious or critical violation (${lang}, ${colorScheme})`, async () => {
+      const { page, problems } = await open({ query: `?lang=${lang}`, colorScheme });
+      assert.deepEqual(await violations(page), [], "at the first step");
+      await middleOfARemoval(page);
+      assert.deepEqual(await violations(page), [], "in a removal");
+      await page.locator("#legend-title").click();
+      await page.keyboard.press(lang === "en" ? "p" : "P");
+      await page.locator("#next").click();
+      assert.deepEqual(await violations(page), [], "with the legend open and a practice question asked");
+      await page.locator("#view-minqueue").click();
+      await page.keyboard.press("End");
+      assert.deepEqual(await violations(page), [], "in the min-queue view");
+      assert.deepEqual(problems, []);
+    });
+  }
 }
+
+test("everything on the page lies in a landmark", async () => {
+  const { page } = await open();
+  assert.deepEqual(await violations(page, { runOnly: ["region"] }), []);
+  await page.locator("#view-minqueue").click();
+  assert.deepEqual(await violations(page, { runOnly: ["region"] }), []);
+});
+
+// Run in the page: how each mark is drawn, from the legend's swatches: its
+// colour, and whether its ring is dashed, doubled or heavy, or it is crossed out.
+function markStyles() {
+  const marks = {};
+  for (const li of document.querySelectorAll("#legend li")) {
+    const shapes = [...li.querySelectorAll("circle, line, rect")].map((e) => getComputedStyle(e));
+    const lines = li.dataset.mark === "compared" || li.dataset.mark === "path";
+    const paint = shapes.map((st) => lines ? st.stroke : st.fill).filter((c) => c !== "none");
+    marks[li.dataset.mark] = {
+      colour: li.dataset.mark === "compared" ? paint.at(-1) : paint[0],
+      dashed: shapes.some((st) => st.strokeDasharray !== "none"),
+      double: shapes.filter((st) => st.fill === "none").length > 0 && li.dataset.mark !== "compared",
+      heavy: shapes.some((st) => parseFloat(st.strokeWidth) >= 3),
+      crossed: !lines && li.querySelector("line") !== null,
+    };
+  }
+  return { marks, background: getComputedStyle(document.body).backgroundColor };
+}
+
+const rgb = (c) => c.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+const distance = (a, b) => Math.hypot(...rgb(a).map((v, i) => v - rgb(b)[i]));
+
+test("the marks stay apart in the light and the dark scheme: by colour, or by their rings", async () => {
+  for (const colorScheme of ["light", "dark"]) {
+    const { page } = await open({ colorScheme });
+    const { marks, background } = await page.evaluate(markStyles);
+    const filled = ["traveller", "moved", "stayed", "past", "hole", "left", "dropped"];
+    for (let i = 0; i < filled.length; i++) {
+      for (let j = i + 1; j < filled.length; j++) {
+        const [a, b] = [marks[filled[i]], marks[filled[j]]];
+        const apart = distance(a.colour, b.colour) > 60 || ["dashed", "double", "heavy", "crossed"].some((k) => a[k] !== b[k]);
+        assert.ok(apart, `${colorScheme}: ${filled[i]} and ${filled[j]} look alike: ${JSON.stringify([a, b])}`);
+      }
+    }
+    for (const line of ["path", "compared"]) {
+      assert.ok(distance(marks[line].colour, background) > 120, `${colorScheme}: ${line} ${marks[line].colour} against ${background}`);
+    }
+    assert.ok(distance(marks.path.colour, marks.compared.colour) > 100, `${colorScheme}: path and compared`);
+    if (colorScheme === "dark") assert.ok(rgb(background).every((v) => v < 60), `the dark scheme is ${background}`);
+  }
+});
 
 test("no sideways scrolling at 375 px wide", async () => {
   const { page, problems } = await open({ width: 375, height: 700 });
@@ -84,22 +141,24 @@ test("Korean and English: from the browser's language, from ?lang=, and switched
   }
   await asked.page.keyboard.press("ArrowRight");
   assert.match(await asked.page.locator("#sentence").textContent(), /삽입/);
+  // Korean breaks between words, never inside one.
+  assert.equal(await asked.page.locator("#sentence").evaluate((e) => getComputedStyle(e).wordBreak), "keep-all");
   for (const { problems } of [korean, english, asked]) assert.deepEqual(problems, []);
 });
 
 test("each step's sentence is announced, and the regions are named", async () => {
   const { page } = await open();
   assert.equal(await page.locator("#sentence").getAttribute("aria-live"), "polite");
-  for (const name of ["Tree", "Array", "Transcript"]) {
+  for (const name of ["Tree", "Array", "Transcript", "Code", "Counts"]) {
     assert.equal(await page.getByRole("region", { name, exact: true }).count(), 1, name);
   }
   await page.keyboard.press("ArrowRight");
-  assert.match(await page.locator("#sentence").textContent(), /^Insert 5/);
+  assert.match(await page.locator("#sentence").textContent(), /^Insert\(5\): count becomes 1/);
 });
 
 test("the walkthrough's colours", () => {
   const walkthrough = readFileSync(join(SOURCE, "docs", "walkthrough.py"), "utf8");
-  const html = readFileSync(join(SOURCE, "web", "heap_stepper.html"), "utf8");
+  const html = readFileSync(join(SOURCE, "web", "heap_stepper.html"), "utf8").split("@media (prefers-color-scheme: dark)")[0];
   for (const [python, css] of [["TRAVELLER", "traveller"], ["MOVED", "moved"], ["STAYED", "stayed"], ["PATH", "path"],
                                ["VACATED", "vacated"]]) {
     const colour = walkthrough.match(new RegExp(`^${python} = "(#[0-9a-f]{6})"`, "m"))[1];

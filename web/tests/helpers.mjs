@@ -38,18 +38,30 @@ export async function close() {
 }
 
 // A fresh page on the stepper, with every console error, page error and
-// request it makes collected; ready once the first tree is drawn.
-export async function open({ query = "", width = 1280, height = 800, locale = "en-GB" } = {}) {
-  const context = await (await launch()).newContext({ viewport: { width, height }, locale });
+// request it makes collected; ready once the first tree is drawn. Motion is
+// reduced unless asked for, so that each step lands at once.
+export async function open({ query = "", hash = "", width = 1280, height = 800, locale = "en-GB",
+                             reducedMotion = "reduce", colorScheme = "light", permissions = [] } = {}) {
+  const context = await (await launch()).newContext({ viewport: { width, height }, locale, reducedMotion, colorScheme });
+  if (permissions.length) await context.grantPermissions(permissions);
   const page = await context.newPage();
   const problems = [];
   const requests = [];
   page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`); });
   page.on("pageerror", (e) => problems.push(`uncaught: ${e.message}`));
   page.on("request", (r) => requests.push(r.url()));
-  await page.goto(pathToFileURL(PAGE).href + query);
+  await page.goto(pageUrl(query, hash));
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
   return { page, problems, requests, context };
+}
+
+export const pageUrl = (query = "", hash = "") => pathToFileURL(PAGE).href + query + hash;
+
+// The page opened afresh, with no link in its address.
+export async function reopen(page, query = "") {
+  await page.goto("about:blank");
+  await page.goto(pageUrl(query));
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
 }
 
 export const button = (page, name) => page.getByRole("button", { name, exact: true });
@@ -109,6 +121,64 @@ export async function position(page) {
   const m = line.match(/^Step (\d+) of (\d+) · (?:operation (\d+) of (\d+)|before the first of (\d+) operations)/);
   if (!m) throw new Error(`step line not understood: ${line}`);
   return { step: Number(m[1]), steps: Number(m[2]), op: Number(m[3] ?? 0), ops: Number(m[4] ?? m[5]) };
+}
+
+// Calls `look` in the page at every step of the run shown, from the first,
+// stepping with the Next step button; its results, one a step.
+export async function everyStep(page, look, arg) {
+  return page.evaluate(async ({ source, arg }) => {
+    const look = new Function(`return (${source})`)();
+    const next = [...document.querySelectorAll("#controls button")].find((b) => b.id === "next");
+    document.getElementById("first").click();
+    const seen = [];
+    for (;;) {
+      seen.push(await look(arg));
+      if (next.getAttribute("aria-disabled") === "true") break;
+      next.click();
+    }
+    return seen;
+  }, { source: look.toString(), arg });
+}
+
+// --- The tree: what it draws, and what a screen reader hears of it ----------------
+
+// Run in the page: each slot's key label (holes and empty slots have none),
+// the key in hand and the key that left.
+export function drawnTree() {
+  const tree = document.getElementById("tree");
+  const slots = {};
+  for (const g of tree.querySelectorAll("g[data-slot]")) {
+    const texts = g.querySelectorAll("text");
+    const key = g.querySelector("text.key") ?? (texts.length === 2 ? texts[0] : null);
+    if (key && key.textContent !== "") slots[g.dataset.slot] = key.textContent;
+  }
+  const side = (name) => tree.querySelector(`g[data-side="${name}"] text`)?.textContent ?? null;
+  const hand = tree.querySelector("g[data-side=hand]") ? side("hand") : side("in hand");
+  return { slots, hand, left: side("left") };
+}
+
+// What a tree's name gives: "slot N: K" (Korean "N번 칸: K") pairs, the key in
+// hand and the key that left; a name that is only a list of keys (as the page
+// once had) gives them slot by slot from the root.
+export function heardTree(name, rootSlot) {
+  const slots = {};
+  let hand = null;
+  let left = null;
+  if (!/^[-\d, —]*$/.test(name)) {
+    for (const m of name.matchAll(/(?:slot (\d+)|(\d+)번 칸)[^:;.]*: (-?\d+)/g)) slots[m[1] ?? m[2]] = m[3];
+    hand = name.match(/(?:in hand|들고 있는 키): (-?\d+)/)?.[1] ?? null;
+    left = name.match(/(?:left the heap|힙을 떠난 키): (-?\d+)/)?.[1] ?? null;
+  } else {
+    (name.match(/-?\d+/g) ?? []).forEach((k, i) => { slots[i + rootSlot] = k; });
+  }
+  return { slots, hand, left };
+}
+
+// The tree's accessible name, as the browser computes it.
+export async function treeName(page) {
+  const snapshot = await page.locator("#tree").ariaSnapshot();
+  const quoted = snapshot.match(/img "((?:[^"\\]|\\.)*)"/)?.[1];
+  return quoted === undefined ? snapshot : JSON.parse(`"${quoted}"`);
 }
 
 // The first or the last step, from wherever the page is.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The user's own keys: what is refused, and how; what the heap drops when
-// full; and where new operations go.
+// full; where new operations go; and that no input loses work without saying
+// so: how many operations were dropped, Undo, and the program's run.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, close, last, native, open, position, state, transcript } from "./helpers.mjs";
+import { arrayKeys, button, close, last, native, open, position, reopen, state, transcript } from "./helpers.mjs";
 
 let page;
 let problems;
@@ -13,23 +14,28 @@ after(close);
 const keysField = () => page.getByLabel("Keys", { exact: true });
 const capacityField = () => page.getByLabel("Capacity", { exact: true });
 const alerts = () => page.getByRole("alert").allTextContents();
+const status = () => page.getByRole("status").textContent();
 
-// Each is refused as a whole; the message names the first bad item.
+// Each is refused as a whole; the message names the first bad item, where it
+// is, and at most about twenty characters of it.
 const REFUSED = [
-  { name: "a word among keys", field: "keys", text: "3, x, 5, y", says: "“x”" },
-  { name: "a fraction", field: "keys", text: "4 1.5", says: "“1.5”" },
-  { name: "an exponent", field: "keys", text: "1e3", says: "“1e3”" },
-  { name: "one past the largest int", field: "keys", text: "7, 2147483648", says: "2147483648" },
-  { name: "one below the smallest int", field: "keys", text: "-2147483649", says: "-2147483649" },
-  { name: "a huge number", field: "keys", text: "99999999999999999999999", says: "99999999999999999999999" },
+  { name: "a word among keys", field: "keys", text: "3, x, 5, y", says: "Item 2, “x”" },
+  { name: "a fraction", field: "keys", text: "4 1.5", says: "Item 2, “1.5”" },
+  { name: "an exponent", field: "keys", text: "1e3", says: "Item 1, “1e3”" },
+  { name: "one past the largest int", field: "keys", text: "7, 2147483648", says: "Item 2, 2147483648" },
+  { name: "one below the smallest int", field: "keys", text: "-2147483649", says: "Item 1, -2147483649" },
+  { name: "a huge number, cut short", field: "keys", text: "99999999999999999999999", says: "Item 1, 99999999999999999999…" },
+  { name: "a long word, cut short", field: "keys", text: `1 2 ${"abcdefghij".repeat(50)}`, says: "Item 3, “abcdefghijabcdefghij…”" },
+  { name: "a minus that is neither - nor −", field: "keys", text: "–5", says: "Item 1, “–5”" },
   { name: "no key at all", field: "keys", text: " ,, \n ", says: "at least one key" },
   { name: "an empty field", field: "keys", text: "", says: "at least one key" },
   { name: "capacity 0", field: "capacity", text: "0", says: "“0”" },
   { name: "capacity 64", field: "capacity", text: "64", says: "“64”" },
-  { name: "a capacity that is no number", field: "capacity", text: "", says: "“”" },
+  { name: "letters for a capacity", field: "capacity", text: "ten", says: "Capacity “ten”" },
+  { name: "no capacity", field: "capacity", text: "", says: "Type a capacity" },
 ];
 
-test("bad input is refused whole, named, and nothing is lost", async () => {
+test("bad input is refused whole, named briefly, and nothing is lost", async () => {
   await button(page, "Next operation").click();
   await button(page, "Next operation").click();
   for (const c of REFUSED) {
@@ -39,16 +45,42 @@ test("bad input is refused whole, named, and nothing is lost", async () => {
     await button(page, c.field === "keys" ? "Insert" : "Reset").click();
     const said = (await alerts()).join(" ");
     assert.ok(said.includes(c.says), `${c.name}: the alert says ${JSON.stringify(said)}`);
+    assert.ok(said.length < 100, `${c.name}: the alert is long: ${said}`);
     assert.deepEqual(await state(page), before, `${c.name}: the heap, its history or the view changed`);
     assert.equal(await field.inputValue(), c.text, `${c.name}: the typed text changed`);
     for (const text of [said, ...Object.values(await state(page)).map(JSON.stringify)]) {
       assert.ok(!/NaN|undefined/.test(text), `${c.name}: ${text}`);
     }
   }
-  // The next good input clears the message.
+  // The next good input clears the message; so does a step.
   await keysField().fill("1");
   await button(page, "Insert").click();
   assert.deepEqual((await alerts()).filter((t) => t !== ""), []);
+  await keysField().fill("x");
+  await button(page, "Insert").click();
+  await button(page, "Next step").click();
+  assert.deepEqual((await alerts()).filter((t) => t !== ""), [], "the message stayed after a step");
+});
+
+test("Korean messages say the same, briefly", async () => {
+  await button(page, "한국어").click();
+  await page.getByLabel("키", { exact: true }).fill("1 2 3 4 abcdefghijabcdefghijabcdefghij");
+  await page.getByRole("button", { name: "삽입", exact: true }).click();
+  assert.equal((await alerts()).join(""), "5번째 항목은 정수가 아닙니다: “abcdefghijabcdefghij…”");
+  await page.getByLabel("용량", { exact: true }).fill("");
+  await page.getByRole("button", { name: "초기화", exact: true }).click();
+  assert.match((await alerts()).join(""), /용량으로 1부터 63까지/);
+  await button(page, "English").click();
+});
+
+test("the page's own minus sign, U+2212, is a minus", async () => {
+  await capacityField().fill("10");
+  await button(page, "Reset").click();
+  await keysField().fill("\u22127, 3, \u22122147483648");
+  await button(page, "Insert").click();
+  assert.deepEqual((await alerts()).filter((t) => t !== ""), []);
+  await last(page);
+  assert.deepEqual(await arrayKeys(page), native(10, ["i-7", "i3", "i-2147483648"]).at(-1));
 });
 
 test("commas, spaces and line ends all separate keys, one operation each", async () => {
@@ -61,34 +93,72 @@ test("commas, spaces and line ends all separate keys, one operation each", async
   assert.deepEqual(await arrayKeys(page), native(10, ["i4", "i1", "i7", "i9", "i2"]).at(-1));
 });
 
-test("keys beyond the capacity get the heap's own Heap Full, and the page names them", async () => {
+test("keys beyond the capacity get the heap's own Heap Full, and the page names them, briefly", async () => {
   await capacityField().fill("3");
   await button(page, "Reset").click();
   await keysField().fill("5 1 9 7 2");
   await button(page, "Insert").click();
-  const status = await page.getByRole("status").textContent();
-  assert.match(status, /Heap Full/);
-  assert.match(status, /7, 2/);
+  assert.equal(await status(), "Heap Full: the heap was full, so 7 and 2 were dropped.");
   await last(page);
   assert.deepEqual(await arrayKeys(page), [9, 1, 5]);
   // The heap writes "Heap Full" with no line end; the program has written nothing else yet.
   assert.equal(await transcript(page), "Heap FullHeap Full");
+  await keysField().fill("4");
+  await button(page, "Insert").click();
+  assert.equal(await status(), "Heap Full: the heap was full, so 4 was dropped.");
+  await keysField().fill(Array.from({ length: 5000 }, (_, i) => i).join(" "));
+  await button(page, "Insert").click();
+  assert.equal(await status(), "Heap Full: the heap was full, so 5,000 keys were dropped (0, 1, 2, …, 4999).");
 });
 
-test("a new operation goes after the current one and drops those queued after it", async () => {
-  await page.reload();
-  await page.waitForSelector("body[data-ready=true]");
+test("a new operation goes after the current one; the page says how many it dropped, and Undo brings them back", async () => {
+  await reopen(page);
   for (let i = 0; i < 3; i++) await button(page, "Next operation").click();
   await button(page, "Previous step").click();  // inside operation 3
+  const before = await state(page);
   await keysField().fill("99");
   await button(page, "Insert").click();
   assert.deepEqual(await position(page), { ...(await position(page)), op: 4, ops: 4 });
+  assert.equal(await status(), "Adding after operation 3 dropped the 15 operations that came after it. Undo brings them back.");
   await last(page);
   assert.deepEqual(await arrayKeys(page), native(20, ["i5", "i3", "i11", "i99"]).at(-1));
+  await button(page, "Undo").click();
+  assert.deepEqual(await state(page), before, "Undo did not bring back the step and its operations");
+  assert.equal(await status(), "Undone: the operations are as they were.");
+  assert.equal((await position(page)).ops, 18);
+  // Ctrl+Z outside a text field undoes too; inside one it is the field's own.
   await button(page, "Remove largest").click();
+  assert.match(await status(), /dropped the 15 operations/);
+  await keysField().focus();
+  await page.keyboard.press("Control+z");
+  assert.equal((await position(page)).ops, 4);
+  await page.locator("#sentence").click();
+  await page.keyboard.press("Control+z");
+  assert.equal((await position(page)).ops, 18);
+  assert.deepEqual(await state(page), before);
+});
+
+test("Reset says what it dropped too, and Program's run brings the run back at any time", async () => {
+  await capacityField().fill("5");
+  await button(page, "Reset").click();
+  assert.equal(await status(), "An empty heap of capacity 5. Starting before the first operation dropped the 18 operations that came after it. Undo brings them back.");
+  await keysField().fill("1 2 3");
+  await button(page, "Insert").click();
+  await button(page, "minqueue_drain").click();
+  await button(page, "maxheap_walk").click();
+  await button(page, "Program's run").click();
+  assert.deepEqual(await position(page), { step: 1, steps: 66, op: 0, ops: 18 });
+  assert.equal(await status(), "The program's run is back.");
+  assert.equal(await capacityField().inputValue(), "20");
   await last(page);
-  assert.equal((await position(page)).ops, 5);
-  assert.deepEqual(await arrayKeys(page), native(20, ["i5", "i3", "i11", "i99", "r"]).at(-1));
+  assert.deepEqual(await arrayKeys(page), [3, 2]);
+  // And it can be undone like any other change.
+  await button(page, "Undo").click();
+  assert.equal((await position(page)).ops, 3);
+  await button(page, "한국어").click();
+  assert.equal(await page.getByRole("button", { name: "프로그램의 실행", exact: true }).count(), 1);
+  assert.equal(await page.getByRole("button", { name: "되돌리기", exact: true }).count(), 1);
+  await button(page, "English").click();
 });
 
 test("the page made no console error", () => {

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The code pane and the counts. The source text and the line of each anchor
+// come from the engine (source_code(), made at build time from the header
+// and minqueue_drain's main); a step lights the line of the event that made it.
+// The counts are the engine's, set against floor(log2 n) and each operation's bound.
+"use strict";
+
+const Code = (() => {
+  let source = null;
+  let shownView = null;
+
+  function load(text) {
+    source = text;
+    shownView = null;
+  }
+
+  // The pane's lines for a view, drawn once per view and language.
+  function drawLines(view, words) {
+    const list = document.getElementById("code-lines");
+    list.replaceChildren();
+    const part = source && source[view];
+    document.getElementById("code-title").textContent = part ? words.codeTitle(part.file) : words.code;
+    document.getElementById("code-note").textContent = !source ? words.codeMissing
+      : view === "heap" ? words.codeNoteHeap : words.codeNoteMinqueue;
+    if (!part) return;
+    for (const f of part.functions) {
+      const head = document.createElement("li");
+      head.className = "function";
+      head.textContent = f.name;
+      list.append(head);
+      f.lines.forEach((text, i) => {
+        const li = document.createElement("li");
+        li.dataset.line = String(f.first + i);
+        const number = document.createElement("span");
+        number.className = "number";
+        number.setAttribute("aria-hidden", "true");
+        number.textContent = String(f.first + i);
+        const code = document.createElement("code");
+        code.textContent = text;
+        li.append(number, code);
+        list.append(li);
+      });
+    }
+  }
+
+  // The line an anchor stands for in this view, or null.
+  function lineOf(anchor, view) {
+    const tie = source && anchor ? source.anchors[anchor] : null;
+    return tie && tie.view === view ? tie.line : null;
+  }
+
+  function show(step, view, words, langChanged) {
+    if (shownView !== view || langChanged) {
+      drawLines(view, words);
+      shownView = view;
+    }
+    const list = document.getElementById("code-lines");
+    for (const lit of list.querySelectorAll('[aria-current="true"]')) lit.removeAttribute("aria-current");
+    const line = lineOf(step.line, view);
+    const li = line === null ? null : list.querySelector(`li[data-line="${line}"]`);
+    if (li) li.setAttribute("aria-current", "true");
+  }
+
+  // The pane scrolled to its lit line: the pane alone, never the page.
+  function scroll() {
+    const list = document.getElementById("code-lines");
+    const li = list.querySelector('[aria-current="true"]');
+    if (!li) return;
+    const top = li.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
+    if (top < list.scrollTop || top + li.offsetHeight > list.scrollTop + list.clientHeight) {
+      list.scrollTop = Math.max(0, top - list.clientHeight / 3);
+    }
+  }
+
+  // --- Counts against the bound -----------------------------------------------
+
+  const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
+
+  // The most comparisons and copies an operation can make on n keys, with the rule.
+  function bound(op) {
+    switch (op.kind) {
+      case "insert": {
+        if (op.count === op.countBefore) return { n: op.count, log: log2(op.count), comparisons: 0, copies: 0, rule: "full" };
+        const log = log2(op.count);
+        return { n: op.count, log, comparisons: log, copies: log + 1, rule: "insert" };
+      }
+      case "remove": {
+        if (op.removed === null) return { n: 0, log: 0, comparisons: 0, copies: 0, rule: "empty" };
+        const log = log2(op.countBefore);
+        return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 3, rule: "remove" };
+      }
+      case "build": return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };
+      default: {
+        const log = log2(op.countBefore);
+        return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 5, rule: "pop" };
+      }
+    }
+  }
+
+  // Each operation's counts, and the run's up to each operation; `kept` of them
+  // may be those already summed in `before`.
+  function totals(ops, kept = 0, before = null) {
+    const run = kept > 0 && before ? before.slice(0, kept + 1) : [{ comparisons: 0, copies: 0, boundComparisons: 0, boundCopies: 0 }];
+    for (let i = run.length - 1; i < ops.length; i++) {
+      const op = ops[i];
+      const b = bound(op);
+      const before = run[run.length - 1];
+      run.push({ comparisons: before.comparisons + op.counts.comparisons, copies: before.copies + op.counts.copies,
+                 boundComparisons: before.boundComparisons + b.comparisons, boundCopies: before.boundCopies + b.copies });
+    }
+    return run;
+  }
+
+  function counts(step, ops, run, words, opName) {
+    const body = document.getElementById("counts-body");
+    body.replaceChildren();
+    const note = document.getElementById("counts-bound");
+    if (step.op === 0) {
+      note.textContent = words.countsNone;
+      return;
+    }
+    const op = ops[step.op - 1];
+    const b = bound(op);
+    const row = (label, comparisons, copies, maxComparisons, maxCopies) => {
+      const tr = document.createElement("tr");
+      const th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = label;
+      tr.append(th);
+      for (const [value, most] of [[comparisons, maxComparisons], [copies, maxCopies]]) {
+        const td = document.createElement("td");
+        td.textContent = `${value.toLocaleString(words.locale)} (${words.atMost(most.toLocaleString(words.locale))})`;
+        tr.append(td);
+      }
+      body.append(tr);
+    };
+    row(words.countsOp(opName(op)), op.counts.comparisons, op.counts.copies, b.comparisons, b.copies);
+    const sum = run[step.op];
+    row(words.countsRun(step.op), sum.comparisons, sum.copies, sum.boundComparisons, sum.boundCopies);
+    note.textContent = words.bound({ ...b, ...words.rules[b.rule],
+                                     what: words.boundName[op.kind] ?? op.kind });
+  }
+
+  return { load, show, scroll, lineOf, bound, totals, counts };
+})();

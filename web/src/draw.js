@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: MIT
+// Drawing a step: the tree (SVG), the array, the legend of what this view
+// draws, the tree's name for screen readers, and the slides of moving keys.
+// What to draw comes from the step (steps.js); nothing here decides a move.
+"use strict";
+
+const Draw = (() => {
+  const NS = "http://www.w3.org/2000/svg";
+  // Sizes at scale 1, in CSS px. A key label is never drawn below MIN_KEY_PX:
+  // a tree that would need smaller scrolls in its box instead.
+  const KEY_FONT = 17;
+  const SLOT_FONT = 13;
+  const MIN_KEY_PX = 12;
+  const NODE = 48;
+  const GAP = 10;
+  const LEVEL = 74;
+  const TOP = 44;
+
+  function svg(name, attributes, text) {
+    const element = document.createElementNS(NS, name);
+    for (const [k, v] of Object.entries(attributes)) if (v !== null && v !== undefined) element.setAttribute(k, v);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  function html(name, attributes = {}, text) {
+    const element = document.createElement(name);
+    for (const [k, v] of Object.entries(attributes)) element.setAttribute(k, v);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  // --- What each slot is at this step --------------------------------------------
+
+  // The slots drawn and the state of each: a key of the heap, the hole, a slot
+  // past the heap (its key kept in the min-queue's vector, whose size it still
+  // counts), and whether the step compared it.
+  function slotsOf(step, view) {
+    const heapView = view === "heap";
+    const root = heapView ? 1 : 0;
+    const inHeap = (s) => heapView ? s >= 1 && s <= step.count : s >= 0 && s < step.count;
+    const size = heapView ? step.count : (step.size ?? step.count);
+    const last = Math.max(heapView ? step.count : size - 1, step.hole ?? -1, step.past ?? -1, root);
+    const passed = new Set(step.passed);
+    const compared = new Set(step.compared);
+    const slots = [];
+    for (let slot = root; slot <= last; slot++) {
+      let state;
+      if (step.hole === slot) state = "hole";
+      else if (inHeap(slot)) state = "key";
+      else if (!heapView && slot < size) state = "past";
+      else if (step.past === slot) state = "past";
+      else state = "empty";
+      const keyShown = state === "key" || (state === "past" && !heapView);
+      let mark = state;
+      if (state === "key") {
+        if (step.stayed === slot) mark = "stayed";
+        else if (step.rest === slot) mark = "traveller";
+        else if (passed.has(slot)) mark = "moved";
+        else mark = "plain";
+      }
+      slots.push({ slot, state, mark, key: keyShown ? step.slots[slot] : null, compared: compared.has(slot) });
+    }
+    return { root, slots, last };
+  }
+
+  // --- The tree --------------------------------------------------------------------
+
+  function geometry(step, view) {
+    const { root, slots, last } = slotsOf(step, view);
+    const widest = Math.max(2, ...slots.map((s) => s.key === null ? 1 : String(s.key).length),
+                            ...[step.hand, step.left, step.dropped].map((k) => k === null || k === undefined ? 1 : String(k).length));
+    const nodeW = Math.max(NODE, Math.ceil(widest * KEY_FONT * 0.62 + 16));
+    const depth = Math.floor(Math.log2(last + (root === 1 ? 0 : 1)));
+    const across = 2 ** depth;
+    const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
+    const at = (slot) => {
+      const i = root === 1 ? slot : slot + 1;
+      const d = Math.floor(Math.log2(i));
+      return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * LEVEL };
+    };
+    const rootAt = at(root);
+    const sideGap = nodeW + 46;
+    const sides = { hand: { x: rootAt.x - sideGap, y: rootAt.y }, left: { x: rootAt.x + sideGap, y: rootAt.y } };
+    sides.dropped = sides.left;
+    const minX = Math.min(0, sides.hand.x - nodeW / 2 - 6);
+    const maxX = Math.max(rowW, sides.left.x + nodeW / 2 + 6);
+    const height = TOP + depth * LEVEL + NODE / 2 + 8;
+    return { root, slots, at, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
+  }
+
+  // A node's shape: a circle, or a rounded box where the keys are long.
+  function shape(p, nodeW, attributes) {
+    if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2, ...attributes });
+    return svg("rect", { x: p.x - nodeW / 2, y: p.y - NODE / 2, width: nodeW, height: NODE, rx: NODE / 2, ...attributes });
+  }
+
+  const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
+                 hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)" };
+  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)" };
+
+  // A ring `extra` px outside a node's shape.
+  function ringAround(p, nodeW, extra, attributes) {
+    if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2 + extra, ...attributes });
+    return svg("rect", { x: p.x - nodeW / 2 - extra, y: p.y - NODE / 2 - extra, width: nodeW + 2 * extra,
+                         height: NODE + 2 * extra, rx: NODE / 2 + extra, ...attributes });
+  }
+
+  function node(g, p, nodeW, mark, compared) {
+    const ring = { stroke: "var(--ring)", "stroke-width": 1.5 };
+    if (mark === "traveller") ring["stroke-width"] = 4.5;
+    if (mark === "hole") { ring["stroke-width"] = 3; ring["stroke-dasharray"] = "6 4"; }
+    if (mark === "past") ring["stroke-dasharray"] = "5 4";
+    if (mark === "empty") { ring.stroke = "var(--edge)"; ring["stroke-dasharray"] = "2 4"; }
+    if (compared) {
+      g.append(ringAround(p, nodeW, 6, { fill: "none", stroke: "var(--compared)", "stroke-width": 3, "stroke-dasharray": "1.5 4",
+                                         "stroke-linecap": "round", "data-compared": "true" }));
+    }
+    if (mark === "stayed") g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
+    g.append(shape(p, nodeW, { fill: FILL[mark], ...ring, class: "shape" }));
+  }
+
+  function keyText(p, value, mark) {
+    return svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT,
+                         fill: TEXT[mark] ?? "var(--on-mark)", class: "key", "font-weight": mark === "traveller" ? "bold" : null },
+               String(value));
+  }
+
+  // The tree as a screen reader hears it: the keys in their slots, the hole,
+  // the slot past the heap, and the keys beside the root.
+  function treeName(step, view, slots, words) {
+    const heapView = view === "heap";
+    const inHeap = slots.filter((s) => s.state === "key" || (s.state === "hole" && s.slot <= (heapView ? step.count : step.count - 1)));
+    return words.treeName({
+      kind: view, count: step.count, first: heapView ? 1 : 0, last: heapView ? step.count : step.count - 1,
+      slots: slots.filter((s) => s.state !== "empty").map((s) => ({ slot: s.slot, state: s.state, key: s.key })),
+      hand: step.hand ?? null, left: step.left ?? null, dropped: step.dropped ?? null,
+      inHeap: inHeap.length,
+    });
+  }
+
+  // The tree's box, measured before anything is drawn in it (so that the page is laid out once a step).
+  function boxSize() {
+    const box = document.getElementById("tree-box");
+    return { width: box.clientWidth, height: box.clientHeight };
+  }
+
+  // Draws the tree in a box of `size` and returns where each slot and side
+  // key is, for slides and scrolling.
+  function tree(step, view, words, pickable, size) {
+    const g = geometry(step, view);
+    const el = document.getElementById("tree");
+    el.replaceChildren();
+    const { x, y, width, height } = g.box;
+    el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+    // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
+    const fit = Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5);
+    const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
+    el.setAttribute("width", Math.ceil(width * scale));
+    el.setAttribute("height", Math.ceil(height * scale));
+    el.dataset.scale = scale.toFixed(3);
+    const path = new Set(step.path);
+    const edges = svg("g", { class: "edges" });
+    for (const s of g.slots) {
+      if (s.slot === g.root) continue;
+      const parent = g.root === 1 ? Math.floor(s.slot / 2) : Math.floor((s.slot - 1) / 2);
+      const a = g.at(parent);
+      const b = g.at(s.slot);
+      const onPath = path.has(s.slot) && path.has(parent);
+      // The edge to a slot past the heap is no edge of the heap: dashed.
+      edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
+                                 "stroke-width": onPath ? 6 : 1.5, "data-path": onPath ? "true" : null,
+                                 "stroke-dasharray": s.state === "past" ? "4 4" : null }));
+    }
+    el.append(edges);
+    for (const s of g.slots) {
+      const p = g.at(s.slot);
+      const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
+      node(group, p, g.nodeW, s.mark, s.compared);
+      if (s.key !== null) group.append(keyText(p, s.key, s.mark));
+      group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": SLOT_FONT,
+                                 fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
+                                 class: "slot" }, String(s.slot)));
+      el.append(group);
+    }
+    const side = (name, value, label) => {
+      const p = g.sides[name];
+      const group = svg("g", { "data-side": name, "data-mark": name });
+      const attributes = name === "hand" ? { fill: "var(--traveller)", stroke: "var(--ring)", "stroke-width": 4.5 }
+        : { fill: "var(--node)", stroke: "var(--ring)", "stroke-width": 2, "stroke-dasharray": "5 4" };
+      // The key that left has a second, dashed ring: it is no slot's any more.
+      if (name === "left") group.append(ringAround(p, g.nodeW, 5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5, "stroke-dasharray": "3 4" }));
+      group.append(shape(p, g.nodeW, attributes));
+      group.append(keyText(p, value, name === "hand" ? "traveller" : "plain"));
+      if (name === "dropped") {
+        group.append(svg("line", { x1: p.x - g.nodeW / 2 + 4, y1: p.y - NODE / 2 + 6, x2: p.x + g.nodeW / 2 - 4, y2: p.y + NODE / 2 - 6,
+                                   stroke: "var(--alert)", "stroke-width": 3 }));
+      }
+      group.append(svg("text", { x: p.x, y: p.y - NODE / 2 - 8, "text-anchor": "middle", "font-size": SLOT_FONT,
+                                 fill: "var(--muted)", class: "label" }, label));
+      el.append(group);
+    };
+    if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, view === "heap" ? words.inHand : words.heldAside);
+    if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
+    if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
+    el.setAttribute("aria-label", treeName(step, view, g.slots, words));
+    return { ...g, scale };
+  }
+
+  // Where the tree is bigger than its box, the box scrolls to keep the moving key in view.
+  function keepInView(step, g) {
+    const focus = step.hole ?? step.rest ?? step.moves[0]?.to?.slot ?? null;
+    if (focus === null) return;
+    const box = document.getElementById("tree-box");
+    const scale = g.scale;
+    if (box.scrollWidth <= box.clientWidth && box.scrollHeight <= box.clientHeight) return;
+    const p = g.at(focus);
+    const px = (p.x - g.box.x) * scale;
+    const py = (p.y - g.box.y) * scale;
+    const across = (g.nodeW / 2 + 14) * scale;
+    const down = (NODE / 2 + 24) * scale;
+    if (px - across < box.scrollLeft || px + across > box.scrollLeft + box.clientWidth) {
+      box.scrollLeft = Math.max(0, px - box.clientWidth / 2);
+    }
+    if (py - down < box.scrollTop || py + down > box.scrollTop + box.clientHeight) {
+      box.scrollTop = Math.max(0, py - box.clientHeight / 2);
+    }
+  }
+
+  // --- The array -------------------------------------------------------------------
+
+  function array(step, view, words, pickable) {
+    const heapView = view === "heap";
+    const { slots } = slotsOf(step, view);
+    const list = document.getElementById("array");
+    list.replaceChildren();
+    const cells = heapView ? [{ slot: 0, state: "zero", mark: "zero", key: null, compared: false }, ...slots] : slots;
+    for (const s of cells) {
+      const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}`, "data-slot": s.slot });
+      const state = s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
+      cell.append(html("span", { class: "sr-only" }, `${words.slot(s.slot)}: `),
+                  html("span", { class: "slot", "aria-hidden": "true" }, String(s.slot)),
+                  html("span", { class: "key" }, s.key === null ? "" : String(s.key)));
+      if (state) cell.append(html("span", { class: "sr-only" }, ` (${state})`));
+      if (pickable && s.state !== "zero") {
+        cell.append(html("button", { type: "button", class: "pick", "data-slot": s.slot, "aria-label": words.slot(s.slot) }));
+      }
+      list.append(cell);
+    }
+  }
+
+  // Where the array is wider than its strip, the strip scrolls to keep the moving key in view.
+  function keepCellInView(step) {
+    const region = document.getElementById("array-region");
+    const focus = step.hole ?? step.rest ?? null;
+    const cell = focus === null ? null : document.querySelector(`#array [data-slot="${focus}"]`);
+    if (cell && region.scrollWidth > region.clientWidth) {
+      const left = cell.getBoundingClientRect().left - region.getBoundingClientRect().left + region.scrollLeft;
+      if (left < region.scrollLeft || left + cell.offsetWidth > region.scrollLeft + region.clientWidth) {
+        region.scrollLeft = Math.max(0, left - region.clientWidth / 2);
+      }
+    }
+  }
+
+  // --- The legend: only what this view draws ----------------------------------------
+
+  const LEGEND = {
+    heap: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "left", "past", "dropped", "zero"],
+    minqueue: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left"],
+  };
+
+  function swatch(mark) {
+    const s = svg("svg", { width: 30, height: 26, viewBox: "0 0 30 26", "aria-hidden": "true" });
+    const circle = (attributes) => s.append(svg("circle", { cx: 15, cy: 13, r: 9, stroke: "var(--ring)", "stroke-width": 1.5, ...attributes }));
+    switch (mark) {
+      case "path": s.append(svg("line", { x1: 2, y1: 13, x2: 28, y2: 13, stroke: "var(--path)", "stroke-width": 6 })); break;
+      case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
+      case "moved": circle({ fill: "var(--moved)" }); break;
+      case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
+      case "hole": circle({ fill: "var(--node)", "stroke-width": 3, "stroke-dasharray": "4 3" }); break;
+      case "compared": circle({ fill: "var(--node)" });
+        s.append(svg("circle", { cx: 15, cy: 13, r: 12, fill: "none", stroke: "var(--compared)", "stroke-width": 3,
+                                 "stroke-dasharray": "1.5 4", "stroke-linecap": "round" })); break;
+      case "left": circle({ fill: "none", r: 12, "stroke-dasharray": "3 3" }); circle({ fill: "var(--node)", r: 8, "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
+      case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
+      case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
+        s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
+      default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));
+    }
+    return s;
+  }
+
+  function legend(view, words) {
+    const list = document.getElementById("legend");
+    list.replaceChildren();
+    for (const mark of LEGEND[view]) {
+      const li = html("li", { "data-mark": mark });
+      li.append(swatch(mark), html("span", {}, words.marks[mark]));
+      list.append(li);
+    }
+  }
+
+  // --- Slides ----------------------------------------------------------------------
+
+  // Each moving key slides from where it was to where the step puts it, in the
+  // tree and, between slots, in the array. Resolves when every slide has ended.
+  function slide(step, g, duration) {
+    const tree = document.getElementById("tree");
+    const from = (place) => place.slot !== undefined ? g.at(place.slot)
+      : place.side === "input" ? null : g.sides[place.side];
+    const animations = [];
+    for (const m of step.moves) {
+      const start = from(m.from);
+      const target = m.to.slot !== undefined ? tree.querySelector(`g[data-slot="${m.to.slot}"]`)
+        : tree.querySelector(`g[data-side="${m.to.side}"]`);
+      const end = m.to.slot !== undefined ? g.at(m.to.slot) : g.sides[m.to.side];
+      if (!start || !target || !end) continue;
+      const dx = start.x - end.x;
+      const dy = start.y - end.y;
+      animations.push(target.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
+                                     { duration, easing: "ease-in-out" }));
+      if (m.from.slot !== undefined && m.to.slot !== undefined) {
+        const list = document.getElementById("array");
+        const a = list.querySelector(`[data-slot="${m.from.slot}"]`);
+        const b = list.querySelector(`[data-slot="${m.to.slot}"] .key`);
+        if (a && b) {
+          const shift = a.getBoundingClientRect().left - b.parentElement.getBoundingClientRect().left;
+          animations.push(b.animate([{ transform: `translateX(${shift}px)` }, { transform: "translateX(0)" }],
+                                    { duration, easing: "ease-in-out" }));
+        }
+      }
+    }
+    return { animations, done: Promise.all(animations.map((a) => a.finished.catch(() => null))) };
+  }
+
+  return { boxSize, tree, keepInView, array, keepCellInView, legend, slide, slotsOf, LEGEND, MIN_KEY_PX };
+})();

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// One screen with still controls: at 1280×800, 1366×768 and 375×700, in both
+// languages, at every step of both runs, the tree, the whole sentence and the
+// step controls are in view without scrolling, and the controls never move.
+// Big trees keep their labels readable and scroll; bad input widens nothing.
+import assert from "node:assert/strict";
+import { after, test } from "node:test";
+import { button, close, everyStep, open } from "./helpers.mjs";
+
+after(close);
+
+const SIZES = [[1280, 800], [1366, 768], [375, 700]];
+const NEXT = { en: "Next step", ko: "다음 단계" };
+const RUNS = { en: ["maxheap_walk", "minqueue_drain"], ko: ["maxheap_walk", "minqueue_drain"] };
+
+// Run in the page: the boxes that must be in view, and whether the sentence fits its own.
+function boxes() {
+  const box = (id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+  };
+  const sentence = document.getElementById("sentence");
+  return {
+    tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
+    sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
+    text: sentence.textContent.slice(0, 60),
+    scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
+  };
+}
+
+for (const [width, height] of SIZES) {
+  for (const lang of ["en", "ko"]) {
+    test(`${width}×${height} (${lang}): tree, sentence and controls in view at every step, the controls still`, async () => {
+      const { page, problems } = await open({ width, height, query: `?lang=${lang}` });
+      for (const run of RUNS[lang]) {
+        await button(page, run).click();
+        const steps = await everyStep(page, boxes);
+        const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
+        steps.forEach((s, i) => {
+          const where = `${run}, step ${i + 1}`;
+          assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
+          for (const part of ["tree", "sentence", "next", "first", "last"]) {
+            assert.ok(inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
+          }
+          assert.ok(s.sentenceFits, `${where}: the sentence overflows its box: ${s.text}…`);
+          for (const part of ["next", "first", "last", "tree", "sentence"]) {
+            assert.deepEqual(s[part], steps[0][part], `${where}: ${part} moved`);
+          }
+        });
+        assert.ok(steps.length > 60, `${run}: only ${steps.length} steps`);
+      }
+      assert.equal(await button(page, NEXT[lang]).count(), 1);
+      assert.deepEqual(problems, []);
+    });
+  }
+}
+
+test("375×700: in practice, each question and each answered step's sentence fits its box too", async () => {
+  for (const lang of ["en", "ko"]) {
+    for (const run of ["maxheap_walk", "minqueue_drain"]) {
+      const { page } = await open({ width: 375, height: 700, query: `?lang=${lang}` });
+      await button(page, run).click();
+      await page.locator("body").focus();
+      await page.keyboard.press("p");
+      const overflows = await page.evaluate(() => {
+        const sentence = document.getElementById("sentence");
+        const next = document.getElementById("next");
+        const over = [];
+        const fits = () => { if (sentence.scrollHeight > sentence.clientHeight + 1) over.push(sentence.textContent); };
+        while (next.getAttribute("aria-disabled") !== "true") {
+          next.click();
+          fits();
+          // An answer, right or wrong: the last slot drawn.
+          const slots = document.querySelectorAll("#tree g[data-slot]");
+          if (sentence.textContent.startsWith("Your turn") || sentence.textContent.startsWith("차례입니다")) {
+            slots[slots.length - 1].dispatchEvent(new MouseEvent("click", { bubbles: true }));
+            fits();
+          }
+        }
+        return over;
+      });
+      assert.deepEqual(overflows, [], `${lang}, ${run}`);
+    }
+  }
+});
+
+test("where the width allows, the code, the counts and the transcript are beside the tree", async () => {
+  for (const [width, height] of SIZES.slice(0, 2)) {
+    const { page } = await open({ width, height });
+    const box = (name) => page.getByRole("region", { name, exact: true }).boundingBox();
+    const tree = await box("Tree");
+    for (const name of ["Code", "Counts", "Transcript"]) {
+      const b = await box(name);
+      assert.ok(b.x >= tree.x + tree.width, `${width}: ${name} is not right of the tree`);
+      assert.ok(b.y + b.height <= height && b.y >= 0, `${width}: ${name} is not in view`);
+    }
+  }
+});
+
+test("the legend is folded away until asked for, and folds again", async () => {
+  const { page } = await open();
+  const legend = page.locator("#legend-box");
+  assert.equal(await legend.evaluate((e) => e.open), false);
+  await page.locator("#legend-title").click();
+  assert.equal(await legend.evaluate((e) => e.open), true);
+  assert.ok(await page.locator("#legend li").first().isVisible());
+  await page.locator("#legend-title").click();
+  assert.equal(await legend.evaluate((e) => e.open), false);
+});
+
+// Run in the page: the smallest key label, in CSS px, and whether the moving key is in the tree's box.
+function labels() {
+  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
+  const keys = [...document.querySelectorAll("#tree g[data-slot] text.key")].map(px);
+  const box = document.getElementById("tree-box").getBoundingClientRect();
+  const moving = document.querySelector('#tree g[data-mark="hole"], #tree g[data-mark="traveller"]');
+  const r = moving ? moving.getBoundingClientRect() : null;
+  return { smallest: Math.min(...keys), count: keys.length,
+           inView: r === null || (r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1),
+           scrolls: document.getElementById("tree-box").scrollWidth > document.getElementById("tree-box").clientWidth };
+}
+
+test("63 keys: no key label below 12 CSS px; the tree scrolls and keeps the moving key in view", async () => {
+  for (const [width, height] of [[1280, 800], [375, 700]]) {
+    const { page, problems } = await open({ width, height });
+    await page.getByLabel("Capacity", { exact: true }).fill("63");
+    await button(page, "Reset").click();
+    await page.getByLabel("Keys", { exact: true }).fill(Array.from({ length: 63 }, (_, i) => -2147483648 + i * 7).join(" "));
+    await button(page, "Insert").click();
+    const seen = await everyStep(page, labels);
+    for (const [i, s] of seen.entries()) {
+      assert.ok(s.smallest >= 12 || s.count === 0, `${width}, step ${i + 1}: a key label of ${s.smallest} px`);
+      assert.ok(s.inView, `${width}, step ${i + 1}: the moving key is out of the tree's view`);
+    }
+    assert.ok(seen.at(-1).scrolls, `${width}: 63 keys of eleven characters fit without scrolling?`);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
+    assert.deepEqual(problems, []);
+  }
+});
+
+test("bad input widens nothing: a 5,000-digit item, and a 45-character one at 375 px", async () => {
+  for (const [width, item] of [[1280, "1".repeat(5000)], [375, "abcdefghijklmnopqrstuvwxyz0123456789abcdefghi"],
+                               [375, "2".repeat(60)]]) {
+    const { page } = await open({ width, height: 700 });
+    await page.getByLabel("Keys", { exact: true }).fill(item);
+    await button(page, "Insert").click();
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width, `${item.length} characters at ${width}`);
+    const alert = await page.getByRole("alert").textContent();
+    assert.ok(alert.length < 90, `the alert repeats the item: ${alert}`);
+  }
+});

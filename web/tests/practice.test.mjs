@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// Practice: before each step that moves a key, the page asks where it goes,
+// and the learner clicks a slot. The test answers from the keys drawn and the
+// rules of each library, worked out here on their own: the heap's (a key
+// climbs past a strictly smaller parent; of two equal children the left; an
+// equal child stops a sink) and libc++'s (the smaller child, the left of two
+// equal; an equal child does not stop a sift). So the page's checking, made
+// from the engine's events, is held to an independent account of the moves.
+import assert from "node:assert/strict";
+import { after, test } from "node:test";
+import { button, close, open } from "./helpers.mjs";
+
+after(close);
+
+// Run in the page: the question, and each slot's key as drawn.
+function read() {
+  const slots = {};
+  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
+    const key = g.querySelector("text.key");
+    slots[g.dataset.slot] = key ? Number(key.textContent) : null;
+  }
+  return { sentence: document.getElementById("sentence").textContent, slots,
+           end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
+}
+
+// The slot to click, and whether the question turns on equal keys.
+function answer(q, view) {
+  const s = q.slots;
+  const lastKeySlot = Math.max(...Object.keys(s).filter((k) => s[k] !== null).map(Number));
+  let m;
+  if ((m = q.sentence.match(/Does (-?\d+) climb past its parent, slot (\d+), or come to rest in slot (\d+)\?/))) {
+    const [key, parent, hole] = m.slice(1).map(Number);
+    return { slot: s[parent] < key ? parent : hole, tie: s[parent] === key };
+  }
+  if ((m = q.sentence.match(/(-?\d+) is in hand and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/))) {
+    const key = Number(m[1]);
+    const hole = Number(m[2]);
+    const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
+    if (view === "heap") {
+      const child = right !== null && s[left] < s[right] ? right : left;
+      return { slot: key < s[child] ? child : hole, tie: (right !== null && s[left] === s[right]) || s[child] === key };
+    }
+    const child = right !== null && s[left] > s[right] ? right : left;
+    return { slot: s[child] > key ? hole : child, tie: (right !== null && s[left] === s[right]) || s[child] === key };
+  }
+  if ((m = q.sentence.match(/does (-?\d+), in slot (\d+), stay, or does one of its children, slot (\d+)(?: or slot (\d+))?, move up/))) {
+    const [key, node, left] = m.slice(1, 4).map(Number);
+    const right = m[4] ? Number(m[4]) : null;
+    const child = right !== null && s[left] > s[right] ? right : left;
+    return { slot: s[child] > key ? node : child, tie: (right !== null && s[left] === s[right]) || s[child] === key };
+  }
+  if (/DeleteMax takes out the largest key/.test(q.sentence)) return { slot: 1, tie: false };
+  if (/Which key must be placed again/.test(q.sentence) || /pop_heap swaps the root with one other slot/.test(q.sentence)) {
+    return { slot: lastKeySlot, tie: false };
+  }
+  throw new Error(`a question the test does not know: ${q.sentence}`);
+}
+
+async function practise(page, view, { wrongAtTie = false } = {}) {
+  const asked = [];
+  await page.locator("#first").dispatchEvent("click");
+  for (;;) {
+    const before = await page.evaluate(read);
+    if (before.end) break;
+    await button(page, "Next step").click();
+    const q = await page.evaluate(read);
+    if (!q.sentence.startsWith("Your turn:")) continue;
+    const a = answer(q, view);
+    let slot = a.slot;
+    if (wrongAtTie && a.tie) slot = Number(Object.keys(q.slots).find((k) => Number(k) !== a.slot && q.slots[k] !== null));
+    // Half the answers in the tree, half in the array.
+    if (asked.length % 2 === 0) await page.locator(`#tree g[data-slot="${slot}"]`).click();
+    else await page.locator(`#array button.pick[data-slot="${slot}"]`).click();
+    const said = await page.locator("#sentence").textContent();
+    asked.push({ ...a, clicked: slot, question: q.sentence, said });
+  }
+  return asked;
+}
+
+test("practice is off until switched on, by its switch or P", async () => {
+  const { page } = await open();
+  const practice = page.getByRole("switch", { name: "Practice" });
+  assert.equal(await practice.getAttribute("aria-checked"), "false");
+  await button(page, "Next step").click();
+  assert.ok(!(await page.locator("#sentence").textContent()).startsWith("Your turn"));
+  await practice.click();
+  assert.equal(await practice.getAttribute("aria-checked"), "true");
+  assert.equal(await page.locator("#score").textContent(), "Practice: 0 of 0 right");
+});
+
+test("maxheap_walk answered right: every move asked, the ties among them, and a full score", async () => {
+  const { page, problems } = await open();
+  await page.getByRole("switch", { name: "Practice" }).click();
+  const asked = await practise(page, "heap");
+  assert.ok(asked.length >= 40, `only ${asked.length} questions`);
+  for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → slot ${a.clicked}: ${a.said}`);
+  assert.ok(asked.filter((a) => a.tie).length >= 3, "the run's equal keys were not asked about");
+  assert.ok(asked.some((a) => /climb past its parent/.test(a.question) && a.tie), "no question at the equal parent");
+  assert.ok(asked.some((a) => /Which child moves up/.test(a.question) && a.tie), "no question at the equal children");
+  assert.equal(await page.locator("#score").textContent(), `Practice: ${asked.length} of ${asked.length} right`);
+  assert.deepEqual(problems, []);
+});
+
+test("answered wrong at each tie: the page says so, and why, in the step's own sentence", async () => {
+  const { page } = await open();
+  await page.keyboard.press("p");
+  const asked = await practise(page, "heap", { wrongAtTie: true });
+  const ties = asked.filter((a) => a.tie);
+  for (const a of ties) {
+    assert.match(a.said, new RegExp(`^Not this time: you chose slot ${a.clicked}\\. `), a.said);
+  }
+  const children = ties.find((a) => /Which child moves up/.test(a.question) && /both hold/.test(a.said));
+  assert.ok(children, "no wrong answer at two equal children");
+  assert.match(children.said, /of two equal children the left one, slot \d+, is taken/);
+  const parent = ties.find((a) => /climb past its parent/.test(a.question));
+  assert.match(parent.said, /holds an equal 3, and a key climbs only past a strictly smaller parent/);
+  const right = asked.length - ties.length;
+  assert.equal(await page.locator("#score").textContent(), `Practice: ${right} of ${asked.length} right`);
+});
+
+test("minqueue_drain answered right, with libc++'s rules", async () => {
+  const { page } = await open();
+  await button(page, "minqueue_drain").click();
+  await page.getByRole("switch", { name: "Practice" }).click();
+  const asked = await practise(page, "minqueue");
+  assert.ok(asked.length >= 30, `only ${asked.length} questions`);
+  for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → slot ${a.clicked}: ${a.said}`);
+  assert.ok(asked.some((a) => /stay, or does one of its children/.test(a.question)));
+  assert.ok(asked.some((a) => /pop_heap swaps the root/.test(a.question)));
+});
+
+test("own keys are asked about too, equal keys and all; a new input starts a new score", async () => {
+  const { page } = await open();
+  await page.getByRole("switch", { name: "Practice" }).click();
+  await page.getByLabel("Capacity", { exact: true }).fill("7");
+  await button(page, "Reset").click();
+  await page.getByLabel("Keys", { exact: true }).fill("5 5 9 5 5");
+  await button(page, "Insert").click();
+  for (let i = 0; i < 2; i++) {
+    await button(page, "Last step").click();
+    await button(page, "Remove largest").click();
+  }
+  const asked = await practise(page, "heap");
+  assert.ok(asked.filter((a) => a.tie).length >= 3);
+  for (const a of asked) assert.match(a.said, /^Right\. /, a.said);
+});
+
+test("in Korean: the question, the verdict and the score", async () => {
+  const { page } = await open({ query: "?lang=ko" });
+  await page.getByRole("switch", { name: "연습" }).click();
+  for (let i = 0; i < 4; i++) await button(page, "다음 단계").click();
+  const question = await page.locator("#sentence").textContent();
+  assert.match(question, /^차례입니다\. 3을 들고 있고 빈자리는 2번 칸입니다\. 3이 부모인 1번 칸을 지나 올라갈까요, 2번 칸에 자리를 잡을까요\?/);
+  await page.locator('#tree g[data-slot="1"]').click();
+  assert.match(await page.locator("#sentence").textContent(), /^아쉽습니다\. 1번 칸을 골랐습니다\. /);
+  assert.equal(await page.locator("#score").textContent(), "연습: 1문제 중 0개 맞음");
+});
