@@ -11,4 +11,5 @@ if [ -f "$web/node_modules/.package-lock.json" ] &&
   exit 0
 fi
 cd "$web"
-"$npm" ci --no-audit --no-fund
+# From npm's cache where it holds them: a warm cache needs no network, and waits for none.
+"$npm" ci --prefer-offline --no-audit --no-fund
