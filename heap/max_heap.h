@@ -186,16 +186,19 @@ private:
             Ahead g2 = slots[2 * c + 2].key;
             Ahead g3 = slots[2 * c + 3].key;
 
-            // Both pairs of grandchildren are compared now, and the second
-            // choice takes one of the two results by a shift. Written as a
-            // choice between keys (go_right ? g2 : g0), it became a branch in
-            // one compiler's code and a second load in another's, each a wait
-            // the step was meant to avoid; a test reads both compilers' code.
+            // Both pairs of grandchildren are compared now, before the first
+            // choice is known: in_left is where the larger of the left child's
+            // two stands among the four (0 or 1), in_right the same under the
+            // right child (2 or 3), and 0 - go_right, all ones when the right
+            // child won, picks one without a branch. Written as a choice
+            // between keys (go_right ? g2 : g0), it became a branch in one
+            // compiler's code and a second load in another's, each a wait the
+            // step was meant to avoid; a test reads both compilers' code.
             const auto go_right = static_cast<std::size_t>(left < right);
-            const std::size_t second_wins =
-                static_cast<std::size_t>(g0 < g1) | static_cast<std::size_t>(g2 < g3) << 1U;
+            const auto in_left = static_cast<std::size_t>(g0 < g1);
+            const std::size_t in_right = 2 + static_cast<std::size_t>(g2 < g3);
             const std::size_t j = c + go_right;
-            const std::size_t k = 2 * j + ((second_wins >> go_right) & 1U);
+            const std::size_t k = 2 * c + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
             if (!(key < slots[j].key)) {
                 return i;
             }
