@@ -168,8 +168,8 @@ private:
             // Whichever way this step goes, the next one reads keys among slots
             // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
             // than the core's caches waits for them one step at a time. Only
-            // for slots in the heap: past the array may lie an address that
-            // nothing maps, and asking for one costs far more than a miss.
+            // slots in the heap: past the array lies memory that is not the
+            // heap's, or none at all.
             if (8 * i + 7 <= n) {
                 Prefetch(8 * i);
                 Prefetch(8 * i + 7);
