@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     Register<OurHeap>();
     Register<StdQueue>();
     Register<StdHeapAlgorithms>();
+    benchmark::AddCustomContext("compiler", HEAP_BENCH_COMPILER);
+    benchmark::AddCustomContext("build_type", HEAP_BENCH_BUILD_TYPE);
+    benchmark::AddCustomContext("flags", HEAP_BENCH_FLAGS);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

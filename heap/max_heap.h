@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -160,7 +159,7 @@ private:
     // The same, two levels a step while the hole has all four grandchildren.
     // Their keys are read with the children's, before either choice is known,
     // so that a step waits on memory once rather than twice; and each choice
-    // is a select, not a branch, which keys in no order would mispredict.
+    // is made without a branch, which keys in no order would mispredict.
     std::size_t SinkTwoLevels(const Type& key)
     {
         const auto n = static_cast<std::size_t>(count);
@@ -168,11 +167,17 @@ private:
         while (4 * i + 3 <= n) {
             // Whichever way this step goes, the next one reads keys among slots
             // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
-            // than the core's caches waits for them one step at a time.
-            Prefetch(8 * i);
-            Prefetch(8 * i + 7);
-            Prefetch(16 * i);
-            Prefetch(16 * i + 15);
+            // than the core's caches waits for them one step at a time. Only
+            // slots in the heap: past the array lies memory that is not the
+            // heap's, or none at all.
+            if (8 * i + 7 <= n) {
+                Prefetch(8 * i);
+                Prefetch(8 * i + 7);
+            }
+            if (16 * i + 15 <= n) {
+                Prefetch(16 * i);
+                Prefetch(16 * i + 15);
+            }
             const std::size_t c = 2 * i;
             Ahead left = slots[c].key;
             Ahead right = slots[c + 1].key;
@@ -181,23 +186,27 @@ private:
             Ahead g2 = slots[2 * c + 2].key;
             Ahead g3 = slots[2 * c + 3].key;
 
-            const bool go_right = left < right;
-            const std::size_t j = c + static_cast<std::size_t>(go_right);
-            Ahead child = go_right ? right : left;
-            if (!(key < child)) {
+            // Both pairs of grandchildren are compared now, before the first
+            // choice is known: in_left is where the larger of the left child's
+            // two stands among the four (0 or 1), in_right the same under the
+            // right child (2 or 3), and 0 - go_right, all ones when the right
+            // child won, picks one without a branch. Written as a choice
+            // between keys (go_right ? g2 : g0), it became a branch in one
+            // compiler's code and a second load in another's, each a wait the
+            // step was meant to avoid; a test reads both compilers' code.
+            const auto go_right = static_cast<std::size_t>(left < right);
+            const auto in_left = static_cast<std::size_t>(g0 < g1);
+            const std::size_t in_right = 2 + static_cast<std::size_t>(g2 < g3);
+            const std::size_t j = c + go_right;
+            const std::size_t k = 2 * c + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
+            if (!(key < slots[j].key)) {
                 return i;
             }
-            slots[i].key = child;
-
-            Ahead first = go_right ? g2 : g0;
-            Ahead second = go_right ? g3 : g1;
-            const bool go_second = first < second;
-            const std::size_t k = 2 * j + static_cast<std::size_t>(go_second);
-            Ahead grandchild = go_second ? second : first;
-            if (!(key < grandchild)) {
+            slots[i] = slots[j];
+            if (!(key < slots[k].key)) {
                 return j;
             }
-            slots[j].key = grandchild;
+            slots[j] = slots[k];
             i = k;
         }
         // The last level or two, one at a time; a lone child has no sibling to beat.
@@ -212,16 +221,12 @@ private:
         return i;
     }
 
-    // A hint to start loading a slot's cache line. The slot may lie past the
-    // array, which a prefetch never reads, so its address is computed as an
-    // integer. Where the compiler has no such builtin it does nothing: the
-    // result is the same either way.
+    // A hint to start loading a slot's cache line. Where the compiler has no
+    // such builtin it does nothing: the result is the same either way.
     void Prefetch(std::size_t slot) const
     {
 #if defined(__GNUC__) || defined(__clang__)
-        const auto base = reinterpret_cast<std::uintptr_t>(slots.get());
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): a hint, never dereferenced
-        __builtin_prefetch(reinterpret_cast<const void*>(base + slot * sizeof(Element<Type>)));
+        __builtin_prefetch(&slots[slot]);
 #else
         static_cast<void>(slot);
 #endif
