@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Counts each benchmark case under cachegrind and writes a table per operation.
 
-Instruction counts and cachegrind's simulated branch predictor and caches
-depend only on the binary and its input, not on what else the machine is
-doing, so they show where time goes when wall-clock timings are noisy. What
+Instruction counts and cachegrind's simulated branch predictor depend only on
+the binary and its input, not on what else the machine is doing, so they show
+where time goes when wall-clock timings are noisy; the simulated cache misses
+can move from run to run, as they depend on where the arrays land. What
 they cannot show is how long the processor waits on one load before it can
 start the next: branch-free code trades mispredicted branches for such waits.
 Each case runs one and three of its steps' worth of operations (2N for most,
@@ -59,7 +60,9 @@ def per_op(binary, case):
 def main(binary, out_path):
     rows = [(k, p, n) for k, p in CASES for n in SIZES.get(k, OTHER_SIZES)]
     cases = [row + (c,) for row in rows for c in SHOWN]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    # One valgrind a core, or as many as the build's job cap allows.
+    jobs = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         results = dict(pool.map(lambda c: per_op(binary, c), cases))
 
     lines = [
