@@ -141,5 +141,5 @@ const Code = (() => {
                                      what: words.boundName[op.kind] ?? op.kind });
   }
 
-  return { load, show, scroll, lineOf, bound, totals, counts };
+  return { load, show, scroll, bound, totals, counts };
 })();

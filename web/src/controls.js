@@ -41,6 +41,8 @@ const operations = () => page.view === "heap" ? page.heap.ops : page.minqueue.op
 // The steps of the view's run. `kept` operations at its start may be those
 // whose steps are already built: a paste of thousands of keys builds only its own.
 function buildSteps(kept = 0) {
+  // Practice answers belong to steps by index: new steps, new questions.
+  Practice.reset();
   const ops = operations();
   const reuse = kept > 0 && page.view === "heap" && page.opLast.length > kept;
   if (page.view === "heap") {
@@ -387,7 +389,6 @@ function remember() {
 // New operations go after the current step's operation; any after it are dropped, and the page says so.
 function addOperations(make) {
   pause();
-  Practice.reset();
   const h = page.heap;
   const cut = page.steps[page.position].op;
   const dropped = h.ops.length - cut;
@@ -428,7 +429,6 @@ function resetHeap() {
   const parsed = parseCapacity($("capacity").value);
   if (parsed.error) { message("alert", parsed.error); return; }
   pause();
-  Practice.reset();
   const dropped = page.heap.ops.length;
   remember();
   Engine.reset(parsed.capacity);
@@ -443,7 +443,6 @@ function resetHeap() {
 function showProgramRun() {
   clearMessages();
   pause();
-  Practice.reset();
   if (page.view !== "heap") showView("heap");
   remember();
   page.heap = { capacity: page.program.capacity, ops: page.program.ops, run: true };
@@ -459,7 +458,6 @@ function undo() {
   const last = page.undo.pop();
   if (!last) { message("status", words().nothingToUndo); render(); return; }
   pause();
-  Practice.reset();
   page.heap = { capacity: last.capacity, ops: last.ops, run: last.run };
   $("capacity").value = String(last.capacity);
   buildSteps();
@@ -472,7 +470,6 @@ function undo() {
 function showView(view) {
   if (view === page.view) return;
   pause();
-  Practice.reset();
   page.saved[page.view] = page.position;
   page.view = view;
   if (view === "minqueue" && page.minqueue === null) page.minqueue = Engine.drain();
@@ -539,7 +536,6 @@ function heapOfLink(link) {
 function openLink(hash, how = {}) {
   const parsed = Link.parse(hash);
   if (parsed === null) return false;
-  const w = words();
   const refuse = (why) => {
     page.view = "heap";
     page.heap = { capacity: page.program.capacity, ops: page.program.ops, run: true };
@@ -556,23 +552,12 @@ function openLink(hash, how = {}) {
   const link = parsed.link;
   page.lang = link.lang;
   pause();
-  Practice.reset();
-  if (link.view === "heap") {
-    const heap = heapOfLink(link);
-    const steps = Steps.heapRun(heap).length;
-    if (link.step > steps) return refuse(["step", link.step, steps]);
-    page.heap = heap;
-    $("capacity").value = String(heap.capacity);
-  } else if (page.minqueue === null) {
-    page.minqueue = Engine.drain();
-  }
-  const previous = page.view;
+  if (link.view === "heap") page.heap = heapOfLink(link);
+  else if (page.minqueue === null) page.minqueue = Engine.drain();
   page.view = link.view;
   buildSteps();
-  if (link.step > page.steps.length) {
-    page.view = previous;
-    return refuse(["step", link.step, page.steps.length]);
-  }
+  if (link.step > page.steps.length) return refuse(["step", link.step, page.steps.length]);
+  if (link.view === "heap") $("capacity").value = String(page.heap.capacity);
   clearMessages();
   finishSlides();
   page.position = link.step - 1;

@@ -89,22 +89,18 @@ const Draw = (() => {
     return { root, slots, at, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
   }
 
-  // A node's shape: a circle, or a rounded box where the keys are long.
-  function shape(p, nodeW, attributes) {
-    if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2, ...attributes });
-    return svg("rect", { x: p.x - nodeW / 2, y: p.y - NODE / 2, width: nodeW, height: NODE, rx: NODE / 2, ...attributes });
-  }
-
   const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
                  hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)" };
   const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)" };
 
-  // A ring `extra` px outside a node's shape.
+  // A node's shape, a circle or a rounded box where the keys are long, or a
+  // ring `extra` px outside it.
   function ringAround(p, nodeW, extra, attributes) {
     if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2 + extra, ...attributes });
     return svg("rect", { x: p.x - nodeW / 2 - extra, y: p.y - NODE / 2 - extra, width: nodeW + 2 * extra,
                          height: NODE + 2 * extra, rx: NODE / 2 + extra, ...attributes });
   }
+  const shape = (p, nodeW, attributes) => ringAround(p, nodeW, 0, attributes);
 
   function node(g, p, nodeW, mark, compared) {
     const ring = { stroke: "var(--ring)", "stroke-width": 1.5 };
@@ -130,12 +126,10 @@ const Draw = (() => {
   // the slot past the heap, and the keys beside the root.
   function treeName(step, view, slots, words) {
     const heapView = view === "heap";
-    const inHeap = slots.filter((s) => s.state === "key" || (s.state === "hole" && s.slot <= (heapView ? step.count : step.count - 1)));
     return words.treeName({
       kind: view, count: step.count, first: heapView ? 1 : 0, last: heapView ? step.count : step.count - 1,
       slots: slots.filter((s) => s.state !== "empty").map((s) => ({ slot: s.slot, state: s.state, key: s.key })),
       hand: step.hand ?? null, left: step.left ?? null, dropped: step.dropped ?? null,
-      inHeap: inHeap.length,
     });
   }
 
@@ -333,5 +327,5 @@ const Draw = (() => {
     return { animations, done: Promise.all(animations.map((a) => a.finished.catch(() => null))) };
   }
 
-  return { boxSize, tree, keepInView, array, keepCellInView, legend, slide, slotsOf, LEGEND, MIN_KEY_PX };
+  return { boxSize, tree, keepInView, array, keepCellInView, legend, slide, slotsOf };
 })();

@@ -5,11 +5,9 @@
 "use strict";
 
 const Practice = (() => {
-  const state = { on: false, right: 0, asked: 0, answers: new Map(), pending: null };
+  const state = { on: false, answers: new Map(), pending: null };
 
   function reset() {
-    state.right = 0;
-    state.asked = 0;
     state.answers.clear();
     state.pending = null;
   }
@@ -30,8 +28,6 @@ const Practice = (() => {
   // The learner's click on `slot`, for the pending step.
   function answer(slot, step) {
     const right = slot === step.ask.answer;
-    state.asked += 1;
-    if (right) state.right += 1;
     state.answers.set(state.pending, { slot, right });
     state.pending = null;
     return right;
@@ -47,6 +43,7 @@ const Practice = (() => {
     on: () => state.on,
     pending: () => state.pending,
     answerAt: (index) => state.on ? state.answers.get(index) ?? null : null,
-    score: () => ({ right: state.right, asked: state.asked }),
+    // Each step is asked once (see wants), so every answer is one question.
+    score: () => ({ right: [...state.answers.values()].filter((a) => a.right).length, asked: state.answers.size }),
   };
 })();

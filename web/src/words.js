@@ -127,7 +127,6 @@ const WORDS = {
       if (t.dropped !== null) parts.push(`dropped: ${t.dropped}`);
       return `${parts.join(". ")}.`;
     },
-    bool: (b) => String(b),
     errors: {
       empty: "Type at least one key.",
       notInteger: (i, t) => `Item ${i}, “${brief(t)}”, is not an integer.`,
@@ -308,7 +307,6 @@ const WORDS = {
       if (t.dropped !== null) parts.push(`버린 키: ${t.dropped}`);
       return `${parts.join(". ")}.`;
     },
-    bool: (b) => b ? "참" : "거짓",
     errors: {
       empty: "키를 하나 이상 입력하세요.",
       notInteger: (i, t) => `${i}번째 항목은 정수가 아닙니다: “${brief(t)}”`,
