@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 // clang-format on
 
-// A key too large to copy into registers, which counts its copies: the heap
-// must refer to the keys it reads ahead in place.
+// A key that is not trivially copyable, which counts its copies: such keys
+// take the plain loop, which copies each key once a level.
 struct Counted {
     static int constructions;
     static int assignments;
@@ -246,7 +246,7 @@ std::size_t Depth(std::size_t slot)
     return depth;
 }
 
-// One copy a level, and no copy of a key read ahead: an insertion assigns
+// One copy a level: an insertion assigns
 // once per level climbed and once to put the key to rest; a removal copies
 // the largest out, copies the last key aside, assigns once per level the hole
 // moves down and once to put the last key to rest.

@@ -17,7 +17,7 @@ import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SEEDS = os.path.join(ROOT, "tests", "fuzz", "corpus")
-ONE_LEVEL_END = "        return i;\n    }\n\n    // Keys read ahead"
+ONE_LEVEL_END = "        return i;\n    }\n\n    // Small and trivially copyable"
 TAIL_END = "        return i;\n    }\n\n    // A hint"
 STOP = "            if (!(key < slots[j].key)) {\n                break;\n            }\n            slots[i] = slots[j];\n            i = j;\n        }\n"
 NON_STRICT_STOP = "            if (slots[j].key < key) {\n                break;\n            }\n            slots[i] = slots[j];\n            i = j;\n        }\n"
@@ -27,14 +27,16 @@ MUTANTS = [
     ("one level: the right of two equal children", "if (j < n && slots[j].key < slots[j + 1].key) {",
      "if (j < n && !(slots[j + 1].key < slots[j].key)) {"),
     ("one level: sinks below an equal child", STOP + ONE_LEVEL_END, NON_STRICT_STOP + ONE_LEVEL_END),
-    ("two levels: the right of two equal children", "const bool go_right = left < right;",
-     "const bool go_right = !(right < left);"),
-    ("two levels: the right of two equal grandchildren", "const bool go_second = first < second;",
-     "const bool go_second = !(second < first);"),
-    ("two levels: sinks below an equal child", "if (!(key < child)) {", "if (child < key) {"),
-    ("two levels: sinks below an equal grandchild", "if (!(key < grandchild)) {", "if (grandchild < key) {"),
-    ("two levels: the other child's grandchildren", "Ahead first = go_right ? g2 : g0;",
-     "Ahead first = go_right ? g0 : g2;"),
+    ("two levels: the right of two equal children", "static_cast<std::size_t>(left < right);",
+     "static_cast<std::size_t>(!(right < left));"),
+    ("two levels: the right of two equal grandchildren, left child's", "static_cast<std::size_t>(g0 < g1);",
+     "static_cast<std::size_t>(!(g1 < g0));"),
+    ("two levels: the right of two equal grandchildren, right child's", "static_cast<std::size_t>(g2 < g3);",
+     "static_cast<std::size_t>(!(g3 < g2));"),
+    ("two levels: sinks below an equal child", "if (!(key < slots[j].key)) {\n                return i;",
+     "if (slots[j].key < key) {\n                return i;"),
+    ("two levels: sinks below an equal grandchild", "if (!(key < slots[k].key)) {", "if (slots[k].key < key) {"),
+    ("two levels: the other child's grandchildren", "(std::size_t{0} - go_right)", "(std::size_t{0} - (go_right ^ 1))"),
     ("last levels: the right of two equal children",
      "j += static_cast<std::size_t>(j < n && slots[j].key < slots[j + 1].key);",
      "j += static_cast<std::size_t>(j < n && !(slots[j + 1].key < slots[j].key));"),
