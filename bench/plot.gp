@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Each case's ratio to std::priority_queue (below 1 is faster) in each of the
 # four builds, side by side, and the gauge: the median of the runs kept, with
-# a bar from the lowest to the highest. data, out and hash (of the data, which
-# the footer names) are set with -e; the data's first line names the builds.
+# a bar from the lowest to the highest. data and out are set with -e; the
+# data's first line names the builds.
 set terminal svg size 1500,760 font "Helvetica,11" noenhanced background rgb "white"
 set output out
 set title "MaxHeap<int> against std::priority_queue<int>, on fresh keys, in four builds" font ",14"
@@ -23,7 +23,6 @@ set yrange [0:(top > 1.6 ? 1.25 * top : 2)]
 set ytics 0.25
 set grid ytics
 set key inside top right vertical box opaque samplen 2 spacing 1.2
-set label "drawn from benchmarks.dat, data ".hash at screen 0.99, screen 0.015 right font ",8" textcolor rgb "#888888"
 set arrow from graph 0, first 1 to graph 1, first 1 nohead lw 2 dt 2 lc rgb "#444444" front
 # The first line names each build, and the gauge, for the key.
 set key autotitle columnheader

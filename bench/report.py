@@ -3,19 +3,18 @@
 
 usage: report.py OUT_DIR BUILD_DIR...   keep the runs and write the tables and the plot's data
        report.py --redraw DOCS_DIR      write the tables and the plot's data again from the runs kept
-       report.py --check DOCS_DIR       fail if the tables, data or plot are stale
+       report.py --check DOCS_DIR       fail if the tables or the plot's data are stale
 
 Each BUILD_DIR holds one build's runs, run-01.json, run-02.json, ..., as
 heap_bench wrote them. OUT_DIR/benchmark-results.json keeps what the tables
 need of every run: the machine and, per build, its compiler and flags and,
 per run, its date, the load average and each repetition's time per
 operation. From it come benchmark-results.md and benchmarks.dat, and from
-that benchmarks.svg, whose footer names a hash of the data it was drawn from.
+that benchmarks.svg.
 Every figure in the tables is a median of one run's repetitions; a range is
 over the runs kept.
 """
 import glob
-import hashlib
 import json
 import os
 import platform
@@ -275,10 +274,6 @@ def Render(kept):
     return "\n".join(lines), header + "\n" + "\n".join(plot) + "\n"
 
 
-def DataHash(data):
-    return hashlib.sha256(data.encode()).hexdigest()[:16]
-
-
 def main(argv):
     if len(argv) == 2 and argv[0] == "--check":
         docs = argv[1]
@@ -289,13 +284,10 @@ def main(argv):
             path = os.path.join(docs, name)
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
                 stale.append(name)
-        svg = os.path.join(docs, "benchmarks.svg")
-        if not os.path.exists(svg) or f"data {DataHash(data)}" not in open(svg, encoding="utf-8").read():
-            stale.append("benchmarks.svg")
         if stale:
             print("stale, regenerate with bash bench/run.sh:", *stale, sep="\n  ")
             return 1
-        print("benchmark tables, data and plot agree with benchmark-results.json")
+        print("benchmark tables and data agree with benchmark-results.json")
         return 0
     if len(argv) < 2:
         sys.exit(__doc__)
@@ -314,7 +306,6 @@ def main(argv):
         f.write(table)
     with open(os.path.join(out, "benchmarks.dat"), "w", encoding="utf-8") as f:
         f.write(data)
-    print(DataHash(data))
     return 0
 
 

@@ -46,9 +46,9 @@ for preset in $builds; do
   dirs="$dirs $work/$preset"
 done
 # shellcheck disable=SC2086 # mktemp's directory has no spaces
-hash=$(python3 bench/report.py "$work" $dirs)
-gnuplot -e "data='$work/benchmarks.dat'; out='$work/benchmarks.svg'; hash='$hash'" bench/plot.gp
+python3 bench/report.py "$work" $dirs
+gnuplot -e "data='$work/benchmarks.dat'; out='$work/benchmarks.svg'" bench/plot.gp
 python3 bench/report.py --check "$work"
 mv "$work/benchmark-results.json" "$work/benchmark-results.md" "$work/benchmarks.dat" "$work/benchmarks.svg" docs/
-python3 docs/pictures.py write docs/benchmarks.sha256 docs/benchmarks.svg
+python3 docs/pictures.py write docs/benchmarks.sha256 docs/benchmarks.svg docs/benchmarks.dat bench/plot.gp
 echo "wrote docs/benchmark-results.md and docs/benchmarks.svg"

@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: MIT
-"""Keeps a manifest of the bytes of every picture a generator draws, so that
-a hand edit of a checked-in picture is seen.
+"""Keeps a manifest of the bytes of every picture a generator draws, and of
+the files it drew them from, so that a picture edited by hand, or one whose
+sources have changed since, is seen.
 
-usage: pictures.py write MANIFEST PICTURE...   record exactly these pictures in MANIFEST
-       pictures.py check DOCS_DIR              fail unless every picture matches a manifest
+usage: pictures.py write MANIFEST FILE...   record exactly these pictures and sources in MANIFEST
+       pictures.py check DOCS_DIR           fail unless every picture and source matches a manifest
 
-Each generator calls `write` with all its pictures once it has put them in
-place; its manifest (in `sha256sum` format, paths relative to the manifest's
-folder) then says what it drew. `check` reads every *.sha256 in DOCS_DIR and
-fails if a picture's bytes differ from its entry, if a listed picture is
-gone, or if an SVG or PNG under DOCS_DIR is in no manifest. Whether a picture
-still matches its sources is for each generator's own check to say.
+Each generator calls `write` once it has put its pictures in place, with the
+pictures and the files it drew them from; its manifest (in `sha256sum`
+format, paths relative to the manifest's folder) then says what it drew and
+from what. `check` reads every *.sha256 in DOCS_DIR and fails if a listed
+file's bytes differ from its entry or it is gone, or if an SVG or PNG under
+DOCS_DIR is in no manifest. Whether the sources themselves are what the
+programs now give is for each generator's own check to say.
 """
 import hashlib
 import os
@@ -24,9 +26,9 @@ def digest(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-def write(manifest, pictures):
+def write(manifest, files):
     folder = os.path.dirname(os.path.abspath(manifest))
-    entries = sorted((os.path.relpath(os.path.abspath(p), folder).replace(os.sep, "/"), digest(p)) for p in pictures)
+    entries = sorted((os.path.relpath(os.path.abspath(p), folder).replace(os.sep, "/"), digest(p)) for p in files)
     with open(manifest, "w", encoding="utf-8", newline="\n") as f:
         f.writelines(f"{hexdigest}  {name}\n" for name, hexdigest in entries)
 
@@ -58,19 +60,24 @@ def check(docs):
     owner = {}
     for manifest in sorted(f for f in os.listdir(docs) if f.endswith(".sha256")):
         for name, hexdigest in read(os.path.join(docs, manifest)).items():
-            if name in owner:
+            if name in owner and name.endswith(PICTURES):
                 problems.append(f"{name}: listed in both {owner[name]} and {manifest}")
-            owner[name] = manifest
+            owner.setdefault(name, manifest)
             path = os.path.join(docs, name)
             if not os.path.exists(path):
                 problems.append(f"{name}: listed in {manifest} but missing")
-            elif digest(path) != hexdigest:
+            elif digest(path) == hexdigest:
+                continue
+            elif name.endswith(PICTURES):
                 problems.append(f"{name}: its bytes differ from {manifest}; redraw it with its generator")
-    problems += [f"{name}: no generator's manifest lists it" for name in drawn(docs) if name not in owner]
+            else:
+                problems.append(f"{name}: changed since the pictures of {manifest} were drawn from it; redraw them")
+    pictures = drawn(docs)
+    problems += [f"{name}: no generator's manifest lists it" for name in pictures if name not in owner]
     if problems:
-        print("pictures that are not as their generator drew them:", *problems, sep="\n  ")
+        print("pictures not as their generator drew them, or drawn from what has changed since:", *problems, sep="\n  ")
         return 1
-    print(f"{len(owner)} pictures are as their generators drew them")
+    print(f"{len(pictures)} pictures are as their generators drew them, from sources unchanged since")
     return 0
 
 

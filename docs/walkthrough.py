@@ -9,14 +9,15 @@ built natively (`native_stepper walk`: the same ten insertions and eight
 removals through the real header, on a key that reports each copy and
 comparison), and holds its arrays to the transcript's. Writes
 DOCS_DIR/walkthrough.md and a Graphviz source per picture in
-DOCS_DIR/walkthrough/, and renders each to SVG with `dot`. Each source
-carries a hash of itself, which `dot` copies into the SVG, so that a stale
-picture can be told without depending on Graphviz's version.
+DOCS_DIR/walkthrough/, renders each to SVG with `dot`, and records the
+pictures and the sources they were drawn from in DOCS_DIR/walkthrough.sha256
+(docs/pictures.py), so that a stale picture can be told without depending on
+Graphviz's version.
 
-With --check nothing is written: it fails if what is checked in differs from
-what the programs now show, or if an SVG was not rendered from its source.
+With --check nothing is written: it fails if the page or a source that is
+checked in differs from what the programs now show. Whether each SVG is the
+one drawn from its source is docs/pictures.py's check.
 """
-import hashlib
 import json
 import os
 import re
@@ -249,14 +250,11 @@ def dot_source(name, title, keys, move, small=False, vacated=None, removed=None)
         *(f"  {line}" for line in tree),
         "}",
     ]
-    return with_digest(name, body)
+    return graph_source(name, body)
 
 
-def with_digest(name, body):
-    """The source of a graph, carrying a hash of itself that dot copies into the SVG."""
-    text = "".join(f"  {line}\n" for line in body)
-    digest = hashlib.sha256(text.encode()).hexdigest()[:16]
-    return f'digraph {name} {{\n  comment="dot source {digest}"\n{text}}}\n', digest
+def graph_source(name, body):
+    return f"digraph {name} {{\n" + "".join(f"  {line}\n" for line in body) + "}\n"
 
 
 LEGEND = [
@@ -301,7 +299,7 @@ def legend_source():
     body.append("{ rank=same; " + " ".join(reversed(swatches)) + " }")
     body += [f"{name}_text [shape=plaintext, label={legend_text(text)}]" for name, text in zip(names, texts)]
     body += [f"{name} -> {name}_text [style=invis]" for name in names]
-    return with_digest("legend", body)
+    return graph_source("legend", body)
 
 
 # --- Words ---------------------------------------------------------------------
@@ -391,16 +389,11 @@ def equal_keys_note(keys):
 def build(transcript, engine_run):
     """{file name: text} for every source and the page."""
     files = {}
-    digests = {}
 
     def picture(name, *args, **kwargs):
-        text, digest = dot_source(name.replace("-", "_"), *args, **kwargs)
-        files[f"walkthrough/{name}.dot"] = text
-        digests[f"walkthrough/{name}.svg"] = digest
+        files[f"walkthrough/{name}.dot"] = dot_source(name.replace("-", "_"), *args, **kwargs)
 
-    text, digest = legend_source()
-    files["walkthrough/legend.dot"] = text
-    digests["walkthrough/legend.svg"] = digest
+    files["walkthrough/legend.dot"] = legend_source()
 
     stages = read_transcript(transcript)
     ops = read_engine_run(engine_run)
@@ -475,7 +468,7 @@ def build(transcript, engine_run):
         page += [f"### {title}", "", f"![{title}](walkthrough/{name}.svg)", "", text, ""]
         before = stage.keys
     files["walkthrough.md"] = "\n".join(page)
-    return files, digests
+    return files
 
 
 def run(program, *args):
@@ -493,7 +486,8 @@ def main(argv):
         print("walkthrough: Graphviz's dot is not installed (apt-get install graphviz); nothing was changed",
               file=sys.stderr)
         return 1
-    files, digests = build(run(maxheap_walk), run(native_stepper, "walk").decode("ascii"))
+    files = build(run(maxheap_walk), run(native_stepper, "walk").decode("ascii"))
+    svgs = [name[:-4] + ".svg" for name in files if name.endswith(".dot")]
 
     if check:
         stale = []
@@ -501,14 +495,10 @@ def main(argv):
             path = os.path.join(docs, name)
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
                 stale.append(name)
-        for name, digest in digests.items():
-            path = os.path.join(docs, name)
-            if not os.path.exists(path) or f"<!-- dot source {digest} -->" not in open(path, encoding="utf-8").read():
-                stale.append(name)
         if stale:
             print("stale, regenerate with the walkthrough target:", *stale, sep="\n  ")
             return 1
-        print(f"walkthrough up to date: {len(files)} sources, {len(digests)} pictures")
+        print(f"walkthrough up to date: {len(files)} sources")
         return 0
 
     # Every picture is drawn in a scratch folder first, and the checked-in
@@ -520,19 +510,20 @@ def main(argv):
         for name, text in files.items():
             with open(os.path.join(scratch, name), "w", encoding="utf-8") as f:
                 f.write(text)
-        for name in digests:
+        for name in svgs:
             source = os.path.join(scratch, name[:-4] + ".dot")
             drawn = subprocess.run([dot, "-Tsvg", source, "-o", os.path.join(scratch, name)])
             if drawn.returncode != 0:
                 print(f"walkthrough: dot failed on {name[:-4]}.dot; nothing was changed", file=sys.stderr)
                 return 1
         for name in os.listdir(target):
-            if name.endswith((".dot", ".svg")) and f"walkthrough/{name}" not in {**files, **digests}:
+            if name.endswith((".dot", ".svg")) and f"walkthrough/{name}" not in [*files, *svgs]:
                 os.remove(os.path.join(target, name))
-        for name in [*files, *digests]:
+        for name in [*files, *svgs]:
             os.replace(os.path.join(scratch, name), os.path.join(docs, name))
-        pictures.write(os.path.join(docs, "walkthrough.sha256"), [os.path.join(docs, name) for name in digests])
-    print(f"wrote {len(files)} files and {len(digests)} pictures in {docs}")
+        drawn_from = [name for name in files if name.endswith(".dot")]
+        pictures.write(os.path.join(docs, "walkthrough.sha256"), [os.path.join(docs, n) for n in svgs + drawn_from])
+    print(f"wrote {len(files)} files and {len(svgs)} pictures in {docs}")
     return 0
 
 

@@ -350,7 +350,8 @@ TEST(HeapCapacity, LargestCapacityDoesNotOverflowTheSlotCount)
     } catch (const std::bad_array_new_length&) {
         FAIL() << "capacity + 1 overflowed";
     } catch (const std::bad_alloc&) {
-        // A machine without 8 GiB of address space to spare fails the standard way.
+        // The standard way to fail, but then nothing was shown about the slot count.
+        GTEST_SKIP() << "no 8 GiB of address space to reserve (ulimit -v?)";
     }
 #endif
 }

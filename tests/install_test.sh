@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the README's install block, as it stands, in a copy of the repository's
 # tracked files with nothing built (at a path with a space), with HOME in a
-# scratch folder; then checks that the files it installs are exactly those
-# the README says land there, the page only where emcc is on PATH.
+# scratch folder; then checks that it builds without a compiler warning and
+# that the files it installs are exactly those the README says land there,
+# the page only where emcc is on PATH.
 # usage: install_test.sh SOURCE_DIR
 set -u
 source=$(cd "$1" && pwd) || exit 1
@@ -27,6 +28,8 @@ mkdir "$clone" "$work/home"
   fail "cannot copy the tracked files of $source"
 (cd "$clone" && HOME="$work/home" sh -ex "$work/block.sh") >"$work/log" 2>&1 ||
   fail "the README's install block failed: $(cat "$work/log")"
+# A user who builds what the README says reads every line of it.
+! grep -q 'warning:' "$work/log" || fail "the README's install block warns: $(grep -A3 'warning:' "$work/log")"
 (cd "$work/home/.local" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
 diff "$work/expected" "$work/installed" >"$work/diff" ||
   fail "named in the README (<) and installed (>) differ: $(cat "$work/diff")"

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""pictures.py check: a hand edit of any picture fails, a redraw passes.
+"""pictures.py check: a hand edit of any picture fails, and so does a change
+to what it was drawn from; a redraw passes.
 
 usage: pictures_test.py DOCS_DIR
 """
@@ -40,8 +41,13 @@ class Check(unittest.TestCase):
         return path
 
     def test_the_checked_in_pictures_after_a_hand_edit(self):
-        """The edits a reader could make to each kind of picture, on a copy of docs/."""
-        shutil.rmtree(self.docs)
+        """The edits a reader could make to each kind of picture and to what
+        one is drawn from, on a copy of docs/ beside the rest of the tree."""
+        root = os.path.dirname(DOCS)
+        for name in os.listdir(root):
+            if name != os.path.basename(DOCS):
+                os.symlink(os.path.join(root, name), os.path.join(self.docs, name))
+        self.docs = os.path.join(self.docs, os.path.basename(DOCS))
         shutil.copytree(DOCS, self.docs)
         self.assertEqual(self.check()[0], 0, "the checked-in pictures already fail")
 
@@ -49,10 +55,14 @@ class Check(unittest.TestCase):
             at = png.index(b"IDAT") + 8
             return png[:at] + bytes([png[at] ^ 1]) + png[at + 1 :]
 
-        for name, edit in [
-            ("walkthrough/stage-3.svg", lambda svg: svg.replace(b">11<", b">12<", 1)),  # a key in a tree
-            ("benchmarks.svg", lambda svg: svg.replace(b"fill_drain", b"fill-drain", 1)),  # a label of the plot
-            ("heap_stepper-375.png", flip_pixel_byte),  # the page's screenshot
+        picture = "its bytes differ"
+        source = "changed since the pictures of"
+        for name, edit, said in [
+            ("walkthrough/stage-3.svg", lambda svg: svg.replace(b">11<", b">12<", 1), picture),  # a key in a tree
+            ("benchmarks.svg", lambda svg: svg.replace(b"fill_drain", b"fill-drain", 1), picture),  # the plot's label
+            ("heap_stepper-375.png", flip_pixel_byte, picture),  # the page's screenshot
+            ("walkthrough/stage-3.dot", lambda dot: dot.replace(b">11<", b">12<", 1), source),  # a tree's source
+            ("benchmarks.dat", lambda dat: dat.replace(b"0.", b"1.", 1), source),  # the plot's data
         ]:
             with self.subTest(name):
                 path = os.path.join(self.docs, name)
@@ -62,20 +72,27 @@ class Check(unittest.TestCase):
                 self.put(name, edit(original))
                 status, out = self.check()
                 self.assertEqual(status, 1)
-                self.assertIn(f"{name}: its bytes differ", out)
+                self.assertIn(f"{name}: {said}", out)
                 self.put(name, original)
                 self.assertEqual(self.check()[0], 0)
 
     def test_a_redraw_passes_and_strays_fail(self):
         manifest = os.path.join(self.docs, "gen.sha256")
         drawn = [self.put("a.svg", b"<svg>1</svg>"), self.put("sub/b.png", b"\x89PNG 1")]
-        self.pictures.write(manifest, drawn)
-        self.assertEqual(self.check(), (0, "2 pictures are as their generators drew them\n"))
+        source = self.put("a.dot", b"digraph { 1 }")
+        self.pictures.write(manifest, drawn + [source])
+        said = "2 pictures are as their generators drew them, from sources unchanged since\n"
+        self.assertEqual(self.check(), (0, said))
 
         # A redraw that comes out different, from changed sources or another Graphviz.
         self.put("a.svg", b"<svg>2</svg>")
         self.assertEqual(self.check()[0], 1)
-        self.pictures.write(manifest, drawn)
+        self.pictures.write(manifest, drawn + [source])
+        self.assertEqual(self.check()[0], 0)
+        # Sources changed, and the pictures not yet redrawn from them.
+        self.put("a.dot", b"digraph { 2 }")
+        self.assertEqual(self.check()[0], 1)
+        self.pictures.write(manifest, drawn + [source])
         self.assertEqual(self.check()[0], 0)
 
         cases = [

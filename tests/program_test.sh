@@ -6,7 +6,7 @@
 # emulator and the program. With --crlf each line feed of EXPECTED_STDOUT is
 # expected as CR LF, as a Windows program's text-mode output writes it.
 # Conditions that must not change the transcript: plain, arguments, stdin_random,
-# stdin_closed, lang_utf8, lang_euckr, empty_env, valgrind.
+# stdin_closed, lang_utf8, empty_env, valgrind.
 # Conditions under which the transcript cannot be written: stdout_full, stdout_closed.
 set -u
 crlf=false
@@ -29,8 +29,16 @@ case $condition in
   arguments)     run "$@" --help -v input.txt ;;
   stdin_random)  head -c 4096 /dev/urandom >"$work/stdin"; run "$@" <"$work/stdin" ;;
   stdin_closed)  run "$@" <&- ;;
-  lang_utf8)     LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8 run "$@" ;;
-  lang_euckr)    LANG=ko_KR.EUC-KR LC_ALL=ko_KR.EUC-KR run "$@" ;;
+  lang_utf8)
+    # A real Korean UTF-8 locale, compiled here: a program that wrote its
+    # captions in the locale's character set would write UTF-8 under it.
+    # (Under ko_KR.EUC-KR it would write the expected bytes, so that locale
+    # could catch nothing that plain does not.)
+    localedef -i ko_KR -f UTF-8 "$work/ko_KR.UTF-8" >/dev/null 2>&1 &&
+      [ "$(LOCPATH=$work LC_ALL=ko_KR.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] || {
+      echo "SKIP: cannot compile the ko_KR.UTF-8 locale (apt-get install locales)"; exit 77
+    }
+    LOCPATH=$work LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8 run "$@" ;;
   empty_env)     run env -i "$@" ;;
   valgrind)
     if ! command -v valgrind >/dev/null; then

@@ -2,24 +2,23 @@
 // Takes the README's pictures of heap_stepper.html in Debian's Chromium: a
 // removal's middle step with its code at 1280×800 and at 375×700, a practice
 // question answered at a tie, and the min-queue view in the middle of a pop.
-// Each PNG carries a hash of what it was drawn from (a "source" text chunk),
-// so that a stale one can be told.
+// DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
+// page is made from (docs/pictures.py), so that a stale one can be told.
 //
 // usage: node web/screenshots.mjs PAGE DOCS_DIR           draw them into DOCS_DIR
-//        node web/screenshots.mjs --check DOCS_DIR        fail if any is stale
 //
 // Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
 import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { crc32 } from "node:zlib";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-const SOURCES = ["web/heap_stepper.html", ...readdirSync(join(ROOT, "web", "src")).sort().map((f) => `web/src/${f}`),
-                 "web/stepper.cpp", "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp",
-                 "web/screenshots.mjs"];
+// What the pictures are drawn from: the page's files, every one under web/src.
+const filesUnder = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true })
+  .flatMap((e) => (e.isDirectory() ? filesUnder(`${dir}/${e.name}`) : [`${dir}/${e.name}`]));
+const SOURCES = ["web/heap_stepper.html", ...filesUnder("web/src"), "web/stepper.cpp", "web/source_code.py",
+                 "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
 const RUN = "view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,r,r,r,r,r,r,r,r";
 // Each picture is a link to its step, then what a learner does there.
 const SHOTS = [
@@ -32,43 +31,9 @@ const SHOTS = [
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
 ];
 
-function sourceHash() {
-  const hash = createHash("sha256");
-  for (const file of SOURCES) hash.update(file).update(readFileSync(join(ROOT, file)));
-  return hash.digest("hex").slice(0, 16);
-}
-
-// A PNG's chunks, after its 8-byte signature.
-function* chunks(png) {
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    yield { type: png.toString("latin1", at + 4, at + 8), data: png.subarray(at + 8, at + 8 + length), at };
-    at += 12 + length;
-  }
-}
-
-function withSource(png, hash) {
-  const data = Buffer.from(`source\0${hash}`, "latin1");
-  const chunk = Buffer.alloc(12 + data.length);
-  chunk.writeUInt32BE(data.length, 0);
-  chunk.write("tEXt", 4, "latin1");
-  data.copy(chunk, 8);
-  chunk.writeUInt32BE(crc32(chunk.subarray(4, 8 + data.length)), 8 + data.length);
-  const afterHeader = 8 + 12 + png.readUInt32BE(8);
-  return Buffer.concat([png.subarray(0, afterHeader), chunk, png.subarray(afterHeader)]);
-}
-
-function sourceOf(png) {
-  for (const c of chunks(png)) {
-    if (c.type === "tEXt" && c.data.toString("latin1").startsWith("source\0")) return c.data.toString("latin1").slice(7);
-  }
-  return null;
-}
-
 async function draw(pagePath, docs) {
   const { launch, close } = await import("./tests/helpers.mjs");
   const browser = await launch();
-  const hash = sourceHash();
   // Drawn aside first: the checked-in pictures are replaced only once both are.
   const scratch = mkdtempSync(join(docs, ".screenshots-"));
   try {
@@ -86,39 +51,23 @@ async function draw(pagePath, docs) {
         await page.locator(`#tree g[data-slot="${right}"]`).click();
         await page.mouse.move(0, 0);
       }
-      writeFileSync(join(scratch, shot.name), withSource(await page.screenshot(), hash));
+      writeFileSync(join(scratch, shot.name), await page.screenshot());
       await context.close();
     }
     for (const shot of SHOTS) renameSync(join(scratch, shot.name), join(docs, shot.name));
     const drawn = SHOTS.map((s) => join(docs, s.name));
-    execFileSync("python3", [join(ROOT, "docs/pictures.py"), "write", join(docs, "screenshots.sha256"), ...drawn]);
+    execFileSync("python3", [join(ROOT, "docs/pictures.py"), "write", join(docs, "screenshots.sha256"), ...drawn,
+                             ...SOURCES.map((f) => join(ROOT, f))]);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
     await close();
   }
-  console.log(`drew ${SHOTS.map((s) => s.name).join(" and ")} from sources ${hash}`);
-}
-
-function check(docs) {
-  const hash = sourceHash();
-  const stale = SHOTS.filter((s) => {
-    try {
-      return sourceOf(readFileSync(join(docs, s.name))) !== hash;
-    } catch {
-      return true;
-    }
-  });
-  if (stale.length) {
-    console.log(`stale, redraw with the screenshots target: ${stale.map((s) => s.name).join(", ")}`);
-    process.exit(1);
-  }
-  console.log(`screenshots up to date with sources ${hash}`);
+  console.log(`drew ${SHOTS.map((s) => s.name).join(" and ")}`);
 }
 
 const args = process.argv.slice(2);
-if (args[0] === "--check" && args.length === 2) check(args[1]);
-else if (args.length === 2) await draw(args[0], args[1]);
+if (args.length === 2) await draw(args[0], args[1]);
 else {
-  console.error("usage: screenshots.mjs PAGE DOCS_DIR | --check DOCS_DIR");
+  console.error("usage: screenshots.mjs PAGE DOCS_DIR");
   process.exit(2);
 }
