@@ -17,17 +17,18 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 import { crc32 } from "node:zlib";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-const SOURCES = ["web/heap_stepper.html", ...readdirSync(join(ROOT, "web", "src")).sort().map((f) => `web/src/${f}`),
-                 "web/stepper.cpp", "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp",
-                 "web/screenshots.mjs"];
-const RUN = "view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,r,r,r,r,r,r,r,r";
+// The page's scripts, views/ and its folders too.
+const scripts = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true }).sort((a, b) => a.name < b.name ? -1 : 1)
+  .flatMap((e) => e.isDirectory() ? scripts(`${dir}/${e.name}`) : [`${dir}/${e.name}`]);
+const SOURCES = ["web/heap_stepper.html", "web/palette.css", ...scripts("web/src"), "web/stepper.cpp", "web/programs.h",
+                 "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
 // Each picture is a link to its step, then what a learner does there.
 const SHOTS = [
   // Removal 2, its last key half-way down: the hole, the key in hand, the path, the lit line.
-  { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: `#${RUN}&step=40` },
-  { name: "heap_stepper-375.png", width: 375, height: 700, hash: `#${RUN}&step=40` },
+  { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: "#RUN&step=40" },
+  { name: "heap_stepper-375.png", width: 375, height: 700, hash: "#RUN&step=40" },
   // Practice, before the step at two equal children: the learner picks the right one, which is wrong.
-  { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: `#${RUN}&step=50`, practise: true },
+  { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: "#RUN&step=50", practise: true },
   // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
 ];
@@ -69,6 +70,16 @@ async function draw(pagePath, docs) {
   const { launch, close } = await import("./tests/helpers.mjs");
   const browser = await launch();
   const hash = sourceHash();
+  // The program's run, as the engine gives it, in a link's words.
+  const first = await browser.newContext();
+  const opened = await first.newPage();
+  await opened.goto(pathToFileURL(pagePath).href);
+  await opened.waitForSelector("body[data-ready=true]");
+  const run = await opened.evaluate(() => {
+    const heap = Engine.program().heap;
+    return `view=heap&lang=en&capacity=${heap.capacity}&ops=${[...heap.keys, ...Array(heap.removals).fill("r")].join(",")}`;
+  });
+  await first.close();
   // Drawn aside first: the checked-in pictures are replaced only once both are.
   const scratch = mkdtempSync(join(docs, ".screenshots-"));
   try {
@@ -76,7 +87,7 @@ async function draw(pagePath, docs) {
       const context = await browser.newContext({ viewport: { width: shot.width, height: shot.height }, locale: "en-GB",
                                                   reducedMotion: "reduce" });
       const page = await context.newPage();
-      await page.goto(pathToFileURL(pagePath).href + shot.hash);
+      await page.goto(pathToFileURL(pagePath).href + shot.hash.replace("RUN", run));
       await page.waitForSelector("body[data-ready=true]");
       if (shot.practise) {
         await page.keyboard.press("p");

@@ -4,12 +4,11 @@
 // so: how many operations were dropped, Undo, and the program's run.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, close, last, native, open, position, reopen, state, transcript } from "./helpers.mjs";
+import { arrayKeys, button, done, last, native, open, position, reopen, state, transcript } from "./helpers.mjs";
 
 let page;
-let problems;
-before(async () => ({ page, problems } = await open()));
-after(close);
+before(async () => ({ page } = await open()));
+after(done);
 
 const keysField = () => page.getByLabel("Keys", { exact: true });
 const capacityField = () => page.getByLabel("Capacity", { exact: true });
@@ -159,8 +158,4 @@ test("Reset says what it dropped too, and Program's run brings the run back at a
   assert.equal(await page.getByRole("button", { name: "프로그램의 실행", exact: true }).count(), 1);
   assert.equal(await page.getByRole("button", { name: "되돌리기", exact: true }).count(), 1);
   await button(page, "English").click();
-});
-
-test("the page made no console error", () => {
-  assert.deepEqual(problems, []);
 });

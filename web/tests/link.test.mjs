@@ -6,9 +6,9 @@
 // refused with a message and the program's run shown instead.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, cells, close, open, position, transcript } from "./helpers.mjs";
+import { button, cells, done, open, position, transcript } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 const hashOf = (page) => page.evaluate(() => location.hash);
 
