@@ -8,7 +8,8 @@
 // usage: node web/screenshots.mjs PAGE DOCS_DIR           draw them into DOCS_DIR
 //        node web/screenshots.mjs --check DOCS_DIR        fail if any is stale
 //
-// Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
+// Needs the fonts the page names, and fails where one is missing (apt-get
+// install fonts-dejavu-core fonts-nanum).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
@@ -22,6 +23,9 @@ const scripts = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true }).s
   .flatMap((e) => e.isDirectory() ? scripts(`${dir}/${e.name}`) : [`${dir}/${e.name}`]);
 const SOURCES = ["web/heap_stepper.html", "web/palette.css", ...scripts("web/src"), "web/stepper.cpp", "web/programs.h",
                  "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
+// The fonts the page names (heap_stepper.html), from fonts-dejavu-core and fonts-nanum: where one is
+// missing, Chromium would draw another in its place, and the pictures would change with the machine.
+const FONTS = ["NanumGothic", "DejaVu Sans", "DejaVu Sans Mono", "NanumGothicCoding"];
 // Each picture is a link to its step, then what a learner does there.
 const SHOTS = [
   // Removal 2, its last key half-way down: the hole, the key in hand, the path, the lit line.
@@ -66,6 +70,17 @@ function sourceOf(png) {
   return null;
 }
 
+// The fonts of FONTS that the browser does not have: a text set in one, with
+// a generic family after it, is as wide as in that family alone, for two of them.
+function missingFonts(fonts) {
+  const context = document.createElement("canvas").getContext("2d");
+  const width = (family) => {
+    context.font = `32px ${family}`;
+    return context.measureText("mmmmmmmmmmlli 0123 힙 단계별 보기").width;
+  };
+  return fonts.filter((font) => ["monospace", "serif"].every((generic) => width(`"${font}", ${generic}`) === width(generic)));
+}
+
 async function draw(pagePath, docs) {
   const { launch, close } = await import("./tests/helpers.mjs");
   const browser = await launch();
@@ -79,7 +94,13 @@ async function draw(pagePath, docs) {
     const heap = Engine.program().heap;
     return `view=heap&lang=en&capacity=${heap.capacity}&ops=${[...heap.keys, ...Array(heap.removals).fill("r")].join(",")}`;
   });
+  const missing = await opened.evaluate(missingFonts, FONTS);
   await first.close();
+  if (missing.length) {
+    await close();
+    console.error(`screenshots.mjs: the browser has no ${missing.join(", ")} (apt-get install fonts-dejavu-core fonts-nanum)`);
+    process.exit(1);
+  }
   // Drawn aside first: the checked-in pictures are replaced only once both are.
   const scratch = mkdtempSync(join(docs, ".screenshots-"));
   try {
