@@ -670,8 +670,11 @@ struct Walk {
         json.Open().Name("kind").Text("remove").Name("removed");
         if (max != nullptr) {
             ++removals;
-            texts.after = (removals == 1 ? "" : "\n") + std::to_string(max->key.value) +
-                          (removals == 1 ? program::kFirstRemoval : program::kLaterRemoval) + Display();
+            // Appended piece by piece: GCC 12 warns of an overlap (-Wrestrict) that a chain of + cannot have.
+            texts.after = removals == 1 ? "" : "\n";
+            texts.after += std::to_string(max->key.value);
+            texts.after += removals == 1 ? program::kFirstRemoval : program::kLaterRemoval;
+            texts.after += Display();
             json.Number(max->key.value);
         } else {
             json.Null();
