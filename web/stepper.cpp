@@ -98,6 +98,15 @@
 #include "programs.h"
 #include "source_code.h"
 
+// Built for the page, each entry point is kept and exported by its mark, so
+// that a new one (a new view's) needs no line in the build.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define STEPPER_ENTRY EMSCRIPTEN_KEEPALIVE
+#else
+#define STEPPER_ENTRY
+#endif
+
 namespace {
 
 using source::Anchor;
@@ -761,10 +770,10 @@ void Drain(Json& json)
 
 }  // namespace
 
-// The page's entry points, kept by the link's EXPORTED_FUNCTIONS.
+// The page's entry points.
 extern "C" {
 
-const char* heap_reset(int capacity)
+STEPPER_ENTRY const char* heap_reset(int capacity)
 {
     walk.Reset(capacity);
     reply.clear();
@@ -772,7 +781,7 @@ const char* heap_reset(int capacity)
     return Reply();
 }
 
-const char* heap_insert(int key)
+STEPPER_ENTRY const char* heap_insert(int key)
 {
     reply.clear();
     Json json(reply);
@@ -780,7 +789,7 @@ const char* heap_insert(int key)
     return Reply();
 }
 
-const char* heap_remove()
+STEPPER_ENTRY const char* heap_remove()
 {
     reply.clear();
     Json json(reply);
@@ -788,14 +797,14 @@ const char* heap_remove()
     return Reply();
 }
 
-std::int32_t* heap_key_buffer(int count)
+STEPPER_ENTRY std::int32_t* heap_key_buffer(int count)
 {
     keys_given.assign(static_cast<std::size_t>(count), 0);
     return keys_given.data();
 }
 
 // The first `count` keys of heap_key_buffer's room, no more than it holds.
-const char* heap_insert_many(int count)
+STEPPER_ENTRY const char* heap_insert_many(int count)
 {
     reply.clear();
     Json json(reply);
@@ -807,7 +816,7 @@ const char* heap_insert_many(int count)
     return Reply();
 }
 
-const char* minqueue_drain()
+STEPPER_ENTRY const char* minqueue_drain()
 {
     reply.clear();
     Json json(reply);
@@ -815,7 +824,7 @@ const char* minqueue_drain()
     return Reply();
 }
 
-const char* program_data()
+STEPPER_ENTRY const char* program_data()
 {
     reply.clear();
     Json json(reply);
@@ -830,7 +839,7 @@ const char* program_data()
     return Reply();
 }
 
-const char* source_code()
+STEPPER_ENTRY const char* source_code()
 {
     return source::kReply;
 }
