@@ -195,6 +195,7 @@ test("the other form of pop_heap, Floyd's, is drawn, said and asked from its eve
       en: say("en"), ko: say("ko"), asks: ask("en").concat(ask("ko")),
       answers: steps.filter((s) => s.ask).map((s) => [s.kind, s.ask.answer]),
       phases: steps.map((s) => wordsOf("en", view).phase[s.phase] ?? null),
+      bound: view.bound(op),
     };
   }, floydPop());
   assert.deepEqual(r.kinds, ["write", "topAside", "holeDown", "holeDown", "lastIn", "swapBack", "upAside", "upMove", "upBack", "popBack"]);
@@ -221,8 +222,33 @@ test("the other form of pop_heap, Floyd's, is drawn, said and asked from its eve
   assert.match(r.en[6], /greater\(25, 23\) is true: 23, in slot 5, is smaller than its parent's 25, so it must climb/);
   assert.match(r.en[8], /greater\(20, 23\) is false: 20 is not larger than 23, the key held aside, so 23 stops: it is moved into the hole at slot 2\./);
   assert.match(r.ko[8], /greater\(20, 23\)는 거짓입니다/);
+  // Its counts within its own bound: eight keys, three levels down and up.
+  assert.deepEqual([r.bound.comparisons, r.bound.copies, r.bound.rule], [6, 11, "popFloyd"]);
   // Practice asks where the hole sinks and whether the last key climbs; the answer is what the events did.
   assert.deepEqual(r.answers, [["holeDown", 2], ["holeDown", 5], ["upAside", 2], ["upBack", 2]]);
+});
+
+test("and shown in the page as it shows any run: tree, array, counts and code at every step", async () => {
+  const shown = await page.evaluate((op) => {
+    const kept = page.runs.minqueue;
+    page.runs.minqueue = { input: op.before, ops: [op] };
+    buildSteps();
+    const seen = [];
+    for (let i = 0; i < page.steps.length; i++) {
+      go(i);
+      seen.push([$("step-line").textContent, $("tree").getAttribute("aria-label"), $("array").textContent,
+                 $("counts").textContent, $("sentence").textContent].join(" | "));
+    }
+    page.runs.minqueue = kept;
+    buildSteps();
+    go(0);
+    return seen;
+  }, floydPop());
+  assert.equal(shown.length, 11);
+  for (const s of shown) assert.ok(!/undefined|NaN|null/.test(s), s);
+  assert.match(shown[3], /pop_heap sinks the hole/);
+  assert.match(shown[3], /slot 2: hole/);
+  assert.match(shown[10], /4 \(≤ 6\).*8 \(≤ 11\)/);
 });
 
 test("back in the heap view, where it was left", async () => {

@@ -93,12 +93,17 @@ test("counts: each operation's bound, and the run's sums", async () => {
   const r = await page.evaluate(() => {
     const [heap, queue] = [Views.get("heap"), Views.get("minqueue")];
     const b = (op) => { const x = (op.kind === "build" || op.kind === "pop" ? queue : heap).bound(op); return [x.n, x.log, x.comparisons, x.copies]; };
+    const slot = (index) => ({ at: "slot", index });
+    const held = { did: "move-new", from: slot(0), to: { at: "aside" } };
     const ops = [{ kind: "insert", countBefore: 6, count: 7, counts: { comparisons: 2, copies: 3 } },
                  { kind: "remove", countBefore: 7, count: 6, removed: 4, counts: { comparisons: 4, copies: 5 } }];
     return {
       insert: b(ops[0]), full: b({ kind: "insert", countBefore: 3, count: 3 }), remove: b(ops[1]),
       empty: b({ kind: "remove", countBefore: 0, count: 0, removed: null }),
-      build: b({ kind: "build", countBefore: 0, count: 12 }), pop: b({ kind: "pop", countBefore: 12, count: 11 }),
+      build: b({ kind: "build", countBefore: 0, count: 12 }),
+      // A pop's bound follows its form, which its first moves tell: a swap, or Floyd's hole sinking.
+      pop: b({ kind: "pop", countBefore: 12, count: 11, events: [held, { did: "move", from: slot(11), to: slot(0) }] }),
+      floyd: b({ kind: "pop", countBefore: 12, count: 11, events: [held, { did: "greater", a: slot(1), b: slot(2) }] }),
       totals: Code.totals(ops, heap).map((t) => [t.comparisons, t.copies, t.boundComparisons, t.boundCopies]),
     };
   });
@@ -108,6 +113,7 @@ test("counts: each operation's bound, and the run's sums", async () => {
   assert.deepEqual(r.empty, [0, 0, 0, 0]);
   assert.deepEqual(r.build, [12, 3, 24, 36]);
   assert.deepEqual(r.pop, [12, 3, 6, 8]);
+  assert.deepEqual(r.floyd, [12, 3, 6, 11]);
   assert.deepEqual(r.totals, [[0, 0, 0, 0], [2, 3, 2, 3], [6, 8, 6, 8]]);
 });
 

@@ -264,5 +264,5 @@ const MinqueueSteps = (() => {
     return all;
   }
 
-  return { steps };
+  return { steps, popForm };
 })();

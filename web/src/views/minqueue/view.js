@@ -5,7 +5,7 @@
 "use strict";
 
 Views.add((() => {
-  const { steps } = MinqueueSteps;
+  const { steps, popForm } = MinqueueSteps;
 
   // A step's sentence, from the fields it carries.
   function sentence(step, w) {
@@ -63,6 +63,8 @@ Views.add((() => {
     bound(op) {
       if (op.kind === "build") return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };
       const log = log2(op.countBefore);
+      // Floyd's pop may move a key on every level twice: the hole down, the last key up.
+      if (popForm(op) === "floyd") return { n: op.countBefore, log, comparisons: 2 * log, copies: 2 * log + 5, rule: "popFloyd" };
       return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 5, rule: "pop" };
     },
     words: {
@@ -81,6 +83,7 @@ Views.add((() => {
       rules: {
         build: { comparisonsRule: "2n for make_heap", copiesRule: "n into the vector and 2n within make_heap, 3n" },
         pop: { comparisonsRule: "two a level, 2⌊log₂ n⌋", copiesRule: "three for the swap, ⌊log₂ n⌋ + 2 for the sift, ⌊log₂ n⌋ + 5" },
+        popFloyd: { comparisonsRule: "one a level down and one a level up, 2⌊log₂ n⌋", copiesRule: "one a level down, one a level up and five more, 2⌊log₂ n⌋ + 5" },
       },
       phase: {
         construct: "the constructor copies the keys", makeHeap: "make_heap", swap: "pop_heap swaps",
@@ -145,6 +148,7 @@ Views.add((() => {
       rules: {
         build: { comparisonsRule: "make_heap에서 2n", copiesRule: "vector에 n, make_heap에서 2n, 모두 3n" },
         pop: { comparisonsRule: "한 단계에 둘, 2⌊log₂ n⌋", copiesRule: "맞바꾸기에 셋, 내려 보내기에 ⌊log₂ n⌋ + 2, 모두 ⌊log₂ n⌋ + 5" },
+        popFloyd: { comparisonsRule: "내려갈 때 한 단계에 하나, 올라갈 때 한 단계에 하나, 2⌊log₂ n⌋", copiesRule: "내려갈 때 한 단계에 하나, 올라갈 때 한 단계에 하나와 다섯 더, 2⌊log₂ n⌋ + 5" },
       },
       phase: {
         construct: "생성자가 키를 복사", makeHeap: "make_heap", swap: "pop_heap의 맞바꾸기",
