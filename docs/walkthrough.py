@@ -37,11 +37,14 @@ DISPLAY = re.compile(r" \[((?:-?\d+,)*) \] ")
 # palette): orange and yellow differ in lightness, and neither is ever
 # confused with the blue of the path. Shape tells them apart as well: the
 # key that travelled has a thick ring, one that stayed put a double ring.
-TRAVELLER = "#e69f00"  # orange: the key that climbed or sank
-MOVED = "#f7ec9c"  # light yellow: a key it moved past, one level, into the hole it left
-STAYED = "#bfe3f7"  # light blue: a key placed where it started, neither climbing nor sinking
-PATH = "#0072b2"  # blue: the path the key took
-VACATED = "#dddddd"  # grey: the slot the last key left, now past the end of the heap
+# The page uses them too: both read them from web/palette.css.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "palette.css"), encoding="utf-8") as f:
+    PALETTE = dict(re.findall(r"--([a-z]+): (#[0-9a-f]{6});", f.read()))
+TRAVELLER = PALETTE["traveller"]  # orange: the key that climbed or sank
+MOVED = PALETTE["moved"]  # light yellow: a key it moved past, one level, into the hole it left
+STAYED = PALETTE["stayed"]  # light blue: a key placed where it started, neither climbing nor sinking
+PATH = PALETTE["path"]  # blue: the path the key took
+VACATED = PALETTE["vacated"]  # grey: the slot the last key left, now past the end of the heap
 TEXT = "#333333"  # slot numbers and labels: at least 5:1 on every fill above
 EDGE = "#999999"
 FONT = "Helvetica"

@@ -7,6 +7,7 @@
 //                                              largest, m<key>,<key>,... inserts
 //                                              them through heap_insert_many
 //        native_stepper minqueue               minqueue_drain's run
+//        native_stepper program                what the two programs run on
 //        native_stepper source                 the source the page shows
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "programs.h"
 
 extern "C" {
 const char* heap_reset(int capacity);
@@ -23,13 +26,14 @@ std::int32_t* heap_key_buffer(int count);
 const char* heap_insert_many(int count);
 const char* minqueue_drain();
 const char* source_code();
+const char* program_data();
 }
 
 namespace {
 
 int Usage()
 {
-    std::cerr << "usage: native_stepper walk | heap CAPACITY OP... | minqueue | source\n";
+    std::cerr << "usage: native_stepper walk | heap CAPACITY OP... | minqueue | program | source\n";
     return 2;
 }
 
@@ -64,11 +68,11 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "walk") {
         // maxheap_walk's heap and records, then its eight removals.
-        std::cout << heap_reset(20) << '\n';
-        for (int key : {5, 3, 11, 3, 15, 2, 8, 22, 20, 9}) {
+        std::cout << heap_reset(program::kCapacity) << '\n';
+        for (const int key : program::kKeys) {
             std::cout << heap_insert(key) << '\n';
         }
-        for (int round = 1; round <= 8; ++round) {
+        for (int round = 1; round <= program::kRemovals; ++round) {
             std::cout << heap_remove() << '\n';
         }
     } else if (args.size() >= 2 && args[0] == "heap") {
@@ -80,6 +84,8 @@ int main(int argc, char** argv)
         }
     } else if (args.size() == 1 && args[0] == "minqueue") {
         std::cout << minqueue_drain() << '\n';
+    } else if (args.size() == 1 && args[0] == "program") {
+        std::cout << program_data() << '\n';
     } else if (args.size() == 1 && args[0] == "source") {
         std::cout << source_code() << '\n';
     } else {

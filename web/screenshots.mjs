@@ -7,33 +7,63 @@
 //
 // usage: node web/screenshots.mjs PAGE DOCS_DIR           draw them into DOCS_DIR
 //
-// Needs a font with Hangul (apt-get install fonts-nanum) for the transcript.
+// Needs the fonts the page names, and fails where one is missing (apt-get
+// install fonts-dejavu-core fonts-nanum).
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-// What the pictures are drawn from: the page's files, every one under web/src.
-const filesUnder = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true })
-  .flatMap((e) => (e.isDirectory() ? filesUnder(`${dir}/${e.name}`) : [`${dir}/${e.name}`]));
-const SOURCES = ["web/heap_stepper.html", ...filesUnder("web/src"), "web/stepper.cpp", "web/source_code.py",
-                 "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
-const RUN = "view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,r,r,r,r,r,r,r,r";
+// The page's scripts, views/ and its folders too.
+const scripts = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true }).sort((a, b) => a.name < b.name ? -1 : 1)
+  .flatMap((e) => e.isDirectory() ? scripts(`${dir}/${e.name}`) : [`${dir}/${e.name}`]);
+const SOURCES = ["web/heap_stepper.html", "web/palette.css", ...scripts("web/src"), "web/stepper.cpp", "web/programs.h",
+                 "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
+// The fonts the page names (heap_stepper.html), from fonts-dejavu-core and fonts-nanum: where one is
+// missing, Chromium would draw another in its place, and the pictures would change with the machine.
+const FONTS = ["NanumGothic", "DejaVu Sans", "DejaVu Sans Mono", "NanumGothicCoding"];
 // Each picture is a link to its step, then what a learner does there.
 const SHOTS = [
   // Removal 2, its last key half-way down: the hole, the key in hand, the path, the lit line.
-  { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: `#${RUN}&step=40` },
-  { name: "heap_stepper-375.png", width: 375, height: 700, hash: `#${RUN}&step=40` },
+  { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: "#RUN&step=40" },
+  { name: "heap_stepper-375.png", width: 375, height: 700, hash: "#RUN&step=40" },
   // Practice, before the step at two equal children: the learner picks the right one, which is wrong.
-  { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: `#${RUN}&step=50`, practise: true },
+  { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: "#RUN&step=50", practise: true },
   // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
 ];
 
+// The fonts of FONTS that the browser does not have: a text set in one, with
+// a generic family after it, is as wide as in that family alone, for two of them.
+function missingFonts(fonts) {
+  const context = document.createElement("canvas").getContext("2d");
+  const width = (family) => {
+    context.font = `32px ${family}`;
+    return context.measureText("mmmmmmmmmmlli 0123 힙 단계별 보기").width;
+  };
+  return fonts.filter((font) => ["monospace", "serif"].every((generic) => width(`"${font}", ${generic}`) === width(generic)));
+}
+
 async function draw(pagePath, docs) {
   const { launch, close } = await import("./tests/helpers.mjs");
   const browser = await launch();
+  // The program's run, as the engine gives it, in a link's words.
+  const first = await browser.newContext();
+  const opened = await first.newPage();
+  await opened.goto(pathToFileURL(pagePath).href);
+  await opened.waitForSelector("body[data-ready=true]");
+  const run = await opened.evaluate(() => {
+    const heap = Engine.program().heap;
+    return `view=heap&lang=en&capacity=${heap.capacity}&ops=${[...heap.keys, ...Array(heap.removals).fill("r")].join(",")}`;
+  });
+  const missing = await opened.evaluate(missingFonts, FONTS);
+  await first.close();
+  if (missing.length) {
+    await close();
+    console.error(`screenshots.mjs: the browser has no ${missing.join(", ")} (apt-get install fonts-dejavu-core fonts-nanum)`);
+    process.exit(1);
+  }
   // Drawn aside first: the checked-in pictures are replaced only once both are.
   const scratch = mkdtempSync(join(docs, ".screenshots-"));
   try {
@@ -41,7 +71,7 @@ async function draw(pagePath, docs) {
       const context = await browser.newContext({ viewport: { width: shot.width, height: shot.height }, locale: "en-GB",
                                                   reducedMotion: "reduce" });
       const page = await context.newPage();
-      await page.goto(pathToFileURL(pagePath).href + shot.hash);
+      await page.goto(pathToFileURL(pagePath).href + shot.hash.replace("RUN", run));
       await page.waitForSelector("body[data-ready=true]");
       if (shot.practise) {
         await page.keyboard.press("p");

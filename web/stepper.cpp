@@ -19,6 +19,11 @@
 //                           {"operations": [one operation a key]}
 //   minqueue_drain()        {"input": [the twelve keys], "operations": [the
 //                           build, then one pop a key]}
+//   program_data()          what the two programs run on (programs.h):
+//     {"heap": {"capacity": 20, "keys": [the ten keys], "removals": 8},
+//      "minqueue": {"keys": [the twelve keys]},
+//      "captions": {"initial", "firstRemoval", "laterRemoval", "drain",
+//                   "drained": hexadecimal EUC-KR bytes}}
 //   source_code()           the code the page shows, cut at build time from
 //                           heap/max_heap.h and minqueue_drain/main.cpp by
 //                           source_code.py, which fails the build, naming the
@@ -90,7 +95,17 @@
 #include <vector>
 
 #include "heap/max_heap.h"
+#include "programs.h"
 #include "source_code.h"
+
+// Built for the page, each entry point is kept and exported by its mark, so
+// that a new one (a new view's) needs no line in the build.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define STEPPER_ENTRY EMSCRIPTEN_KEEPALIVE
+#else
+#define STEPPER_ENTRY
+#endif
 
 namespace {
 
@@ -586,10 +601,6 @@ private:
 
 // --- maxheap_walk, one operation at a time -------------------------------------
 
-const char kInitial[] = "\xC3\xCA\xB1\xE2 Heap, ";             // "초기 Heap, "
-const char kFirstRemoval[] = " \xC1\xA6\xB0\xC5 \xC8\xC4 \n";  // " 제거 후 \n"
-const char kLaterRemoval[] = " \xC1\xA6\xB0\xC5 \xC8\xC4\n";   // " 제거 후\n"
-
 struct Walk {
     int capacity = 0;
     std::unique_ptr<MaxHeap<Traced>> heap;
@@ -659,7 +670,7 @@ struct Walk {
         Texts texts;
         // maxheap_walk shows the heap once, before its first removal.
         if (count_before > 0 && removals == 0) {
-            texts.before = kInitial + Display() + "\n\n";
+            texts.before = program::kInitial + Display() + "\n\n";
         }
         Element<Traced> out{Traced(0)};
         places.named = {{"out", &out}};
@@ -668,8 +679,11 @@ struct Walk {
         json.Open().Name("kind").Text("remove").Name("removed");
         if (max != nullptr) {
             ++removals;
-            texts.after = (removals == 1 ? "" : "\n") + std::to_string(max->key.value) +
-                          (removals == 1 ? kFirstRemoval : kLaterRemoval) + Display();
+            // Appended piece by piece: GCC 12 warns of an overlap (-Wrestrict) that a chain of + cannot have.
+            texts.after = removals == 1 ? "" : "\n";
+            texts.after += std::to_string(max->key.value);
+            texts.after += removals == 1 ? program::kFirstRemoval : program::kLaterRemoval;
+            texts.after += Display();
             json.Number(max->key.value);
         } else {
             json.Null();
@@ -704,21 +718,17 @@ struct MinQueue : std::priority_queue<Traced, std::vector<Traced>, std::greater<
 // twelve keys, then each removal with the calls around it.
 void Drain(Json& json)
 {
-    const Traced keys[] = {Traced(45), Traced(31), Traced(6), Traced(27),  Traced(71), Traced(30),
-                           Traced(62), Traced(99), Traced(3), Traced(134), Traced(90), Traced(32)};
-    std::vector<int> input;
-    for (const Traced& key : keys) {
-        input.push_back(key.value);
-    }
+    const std::vector<int> input(std::begin(program::kQueueKeys), std::end(program::kQueueKeys));
+    const std::vector<Traced> keys(input.begin(), input.end());
 
     MinQueue pq = [&] {
         const Recording recording_it;
-        return MinQueue(std::begin(keys), std::end(keys));
+        return MinQueue(keys.begin(), keys.end());
     }();
 
     const std::size_t size = pq.size();
     Places places{{{"slot", reinterpret_cast<const char*>(pq.Slots().data()), sizeof(Traced), size},
-                   {"input", reinterpret_cast<const char*>(&keys[0]), sizeof(Traced), size}},
+                   {"input", reinterpret_cast<const char*>(keys.data()), sizeof(Traced), size}},
                   {}};
     std::vector<int> slots(size, 0);
     json.Open().Name("input").Numbers(input).Name("operations").OpenList();
@@ -734,8 +744,7 @@ void Drain(Json& json)
         const int top = pq.top().value;
         const auto count_before = static_cast<long long>(pq.size());
         std::ostringstream line;
-        // " 끝까지 뽑아내기 "
-        line << " \xB3\xA1\xB1\xEE\xC1\xF6 \xBB\xCC\xBE\xC6\xB3\xBB\xB1\xE2 " << std::setw(4) << top << '\n';
+        line << program::kDrain << std::setw(4) << top << '\n';
         Texts texts{line.str(), "", ""};
         {
             const Recording recording_it;
@@ -749,9 +758,7 @@ void Drain(Json& json)
             lines.Ran(Anchor::MainWhile);
             lines.Ran(Anchor::MainSize);
             std::ostringstream size_line;
-            // "\n 모두 뽑아낸 뒤의 pq size =  "
-            size_line << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  "
-                      << pq.size() << '\n';
+            size_line << program::kDrained << pq.size() << '\n';
             texts.after = size_line.str();
         }
         json.Open().Name("kind").Text("pop").Name("removed").Number(top);
@@ -763,10 +770,10 @@ void Drain(Json& json)
 
 }  // namespace
 
-// The page's entry points, kept by the link's EXPORTED_FUNCTIONS.
+// The page's entry points.
 extern "C" {
 
-const char* heap_reset(int capacity)
+STEPPER_ENTRY const char* heap_reset(int capacity)
 {
     walk.Reset(capacity);
     reply.clear();
@@ -774,7 +781,7 @@ const char* heap_reset(int capacity)
     return Reply();
 }
 
-const char* heap_insert(int key)
+STEPPER_ENTRY const char* heap_insert(int key)
 {
     reply.clear();
     Json json(reply);
@@ -782,7 +789,7 @@ const char* heap_insert(int key)
     return Reply();
 }
 
-const char* heap_remove()
+STEPPER_ENTRY const char* heap_remove()
 {
     reply.clear();
     Json json(reply);
@@ -790,14 +797,14 @@ const char* heap_remove()
     return Reply();
 }
 
-std::int32_t* heap_key_buffer(int count)
+STEPPER_ENTRY std::int32_t* heap_key_buffer(int count)
 {
     keys_given.assign(static_cast<std::size_t>(count), 0);
     return keys_given.data();
 }
 
 // The first `count` keys of heap_key_buffer's room, no more than it holds.
-const char* heap_insert_many(int count)
+STEPPER_ENTRY const char* heap_insert_many(int count)
 {
     reply.clear();
     Json json(reply);
@@ -809,7 +816,7 @@ const char* heap_insert_many(int count)
     return Reply();
 }
 
-const char* minqueue_drain()
+STEPPER_ENTRY const char* minqueue_drain()
 {
     reply.clear();
     Json json(reply);
@@ -817,7 +824,22 @@ const char* minqueue_drain()
     return Reply();
 }
 
-const char* source_code()
+STEPPER_ENTRY const char* program_data()
+{
+    reply.clear();
+    Json json(reply);
+    json.Open().Name("heap").Open().Name("capacity").Number(program::kCapacity);
+    json.Name("keys").Numbers(std::vector<int>(std::begin(program::kKeys), std::end(program::kKeys)));
+    json.Name("removals").Number(program::kRemovals).Close();
+    json.Name("minqueue").Open().Name("keys");
+    json.Numbers(std::vector<int>(std::begin(program::kQueueKeys), std::end(program::kQueueKeys))).Close();
+    json.Name("captions").Open().Name("initial").Hex(program::kInitial);
+    json.Name("firstRemoval").Hex(program::kFirstRemoval).Name("laterRemoval").Hex(program::kLaterRemoval);
+    json.Name("drain").Hex(program::kDrain).Name("drained").Hex(program::kDrained).Close().Close();
+    return Reply();
+}
+
+STEPPER_ENTRY const char* source_code()
 {
     return source::kReply;
 }

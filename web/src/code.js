@@ -2,7 +2,8 @@
 // The code pane and the counts. The source text and the line of each anchor
 // come from the engine (source_code(), made at build time from the header
 // and minqueue_drain's main); a step lights the line of the event that made it.
-// The counts are the engine's, set against floor(log2 n) and each operation's bound.
+// The counts are the engine's, set against floor(log2 n) and each operation's
+// bound, which the view gives.
 "use strict";
 
 const Code = (() => {
@@ -18,10 +19,9 @@ const Code = (() => {
   function drawLines(view, words) {
     const list = document.getElementById("code-lines");
     list.replaceChildren();
-    const part = source && source[view];
+    const part = source && source[view.source];
     document.getElementById("code-title").textContent = part ? words.codeTitle(part.file) : words.code;
-    document.getElementById("code-note").textContent = !source ? words.codeMissing
-      : view === "heap" ? words.codeNoteHeap : words.codeNoteMinqueue;
+    document.getElementById("code-note").textContent = !source ? words.codeMissing : words.codeNote;
     if (!part) return;
     for (const f of part.functions) {
       const head = document.createElement("li");
@@ -46,13 +46,13 @@ const Code = (() => {
   // The line an anchor stands for in this view, or null.
   function lineOf(anchor, view) {
     const tie = source && anchor ? source.anchors[anchor] : null;
-    return tie && tie.view === view ? tie.line : null;
+    return tie && tie.view === view.source ? tie.line : null;
   }
 
   function show(step, view, words, langChanged) {
-    if (shownView !== view || langChanged) {
+    if (shownView !== view.name || langChanged) {
       drawLines(view, words);
-      shownView = view;
+      shownView = view.name;
     }
     const list = document.getElementById("code-lines");
     for (const lit of list.querySelectorAll('[aria-current="true"]')) lit.removeAttribute("aria-current");
@@ -74,36 +74,13 @@ const Code = (() => {
 
   // --- Counts against the bound -----------------------------------------------
 
-  const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
-
-  // The most comparisons and copies an operation can make on n keys, with the rule.
-  function bound(op) {
-    switch (op.kind) {
-      case "insert": {
-        if (op.count === op.countBefore) return { n: op.count, log: log2(op.count), comparisons: 0, copies: 0, rule: "full" };
-        const log = log2(op.count);
-        return { n: op.count, log, comparisons: log, copies: log + 1, rule: "insert" };
-      }
-      case "remove": {
-        if (op.removed === null) return { n: 0, log: 0, comparisons: 0, copies: 0, rule: "empty" };
-        const log = log2(op.countBefore);
-        return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 3, rule: "remove" };
-      }
-      case "build": return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };
-      default: {
-        const log = log2(op.countBefore);
-        return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 5, rule: "pop" };
-      }
-    }
-  }
-
-  // Each operation's counts, and the run's up to each operation; `kept` of them
-  // may be those already summed in `before`.
-  function totals(ops, kept = 0, before = null) {
+  // Each operation's counts, and the run's up to each operation, against the
+  // view's bound of each; `kept` of them may be those already summed in `before`.
+  function totals(ops, view, kept = 0, before = null) {
     const run = kept > 0 && before ? before.slice(0, kept + 1) : [{ comparisons: 0, copies: 0, boundComparisons: 0, boundCopies: 0 }];
     for (let i = run.length - 1; i < ops.length; i++) {
       const op = ops[i];
-      const b = bound(op);
+      const b = view.bound(op);
       const before = run[run.length - 1];
       run.push({ comparisons: before.comparisons + op.counts.comparisons, copies: before.copies + op.counts.copies,
                  boundComparisons: before.boundComparisons + b.comparisons, boundCopies: before.boundCopies + b.copies });
@@ -111,7 +88,7 @@ const Code = (() => {
     return run;
   }
 
-  function counts(step, ops, run, words, opName) {
+  function counts(step, ops, run, words, view) {
     const body = document.getElementById("counts-body");
     body.replaceChildren();
     const note = document.getElementById("counts-bound");
@@ -120,7 +97,7 @@ const Code = (() => {
       return;
     }
     const op = ops[step.op - 1];
-    const b = bound(op);
+    const b = view.bound(op);
     const row = (label, comparisons, copies, maxComparisons, maxCopies) => {
       const tr = document.createElement("tr");
       const th = document.createElement("th");
@@ -134,12 +111,12 @@ const Code = (() => {
       }
       body.append(tr);
     };
-    row(words.countsOp(opName(op)), op.counts.comparisons, op.counts.copies, b.comparisons, b.copies);
+    row(words.countsOp(view.opName(op, words)), op.counts.comparisons, op.counts.copies, b.comparisons, b.copies);
     const sum = run[step.op];
     row(words.countsRun(step.op), sum.comparisons, sum.copies, sum.boundComparisons, sum.boundCopies);
     note.textContent = words.bound({ ...b, ...words.rules[b.rule],
                                      what: words.boundName[op.kind] ?? op.kind });
   }
 
-  return { load, show, scroll, bound, totals, counts };
+  return { load, show, scroll, totals, counts };
 })();

@@ -36,11 +36,11 @@ const Draw = (() => {
   // past the heap (its key kept in the min-queue's vector, whose size it still
   // counts), and whether the step compared it.
   function slotsOf(step, view) {
-    const heapView = view === "heap";
-    const root = heapView ? 1 : 0;
-    const inHeap = (s) => heapView ? s >= 1 && s <= step.count : s >= 0 && s < step.count;
-    const size = heapView ? step.count : (step.size ?? step.count);
-    const last = Math.max(heapView ? step.count : size - 1, step.hole ?? -1, step.past ?? -1, root);
+    const root = view.root;
+    const inHeap = (s) => s >= root && s < root + step.count;
+    // The slots the container holds: a vector still holds those past its heap.
+    const size = view.keepsPast ? (step.size ?? step.count) : step.count;
+    const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, root);
     const passed = new Set(step.passed);
     const compared = new Set(step.compared);
     const slots = [];
@@ -48,10 +48,10 @@ const Draw = (() => {
       let state;
       if (step.hole === slot) state = "hole";
       else if (inHeap(slot)) state = "key";
-      else if (!heapView && slot < size) state = "past";
+      else if (view.keepsPast && slot < root + size) state = "past";
       else if (step.past === slot) state = "past";
       else state = "empty";
-      const keyShown = state === "key" || (state === "past" && !heapView);
+      const keyShown = state === "key" || (state === "past" && view.keepsPast);
       let mark = state;
       if (state === "key") {
         if (step.stayed === slot) mark = "stayed";
@@ -71,11 +71,13 @@ const Draw = (() => {
     const widest = Math.max(2, ...slots.map((s) => s.key === null ? 1 : String(s.key).length),
                             ...[step.hand, step.left, step.dropped].map((k) => k === null || k === undefined ? 1 : String(k).length));
     const nodeW = Math.max(NODE, Math.ceil(widest * KEY_FONT * 0.62 + 16));
-    const depth = Math.floor(Math.log2(last + (root === 1 ? 0 : 1)));
+    // Slot `root` is the first of the tree's breadth-first order, numbered 1 below.
+    const order = (slot) => slot - root + 1;
+    const depth = Math.floor(Math.log2(order(last)));
     const across = 2 ** depth;
     const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
     const at = (slot) => {
-      const i = root === 1 ? slot : slot + 1;
+      const i = order(slot);
       const d = Math.floor(Math.log2(i));
       return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * LEVEL };
     };
@@ -86,7 +88,8 @@ const Draw = (() => {
     const minX = Math.min(0, sides.hand.x - nodeW / 2 - 6);
     const maxX = Math.max(rowW, sides.left.x + nodeW / 2 + 6);
     const height = TOP + depth * LEVEL + NODE / 2 + 8;
-    return { root, slots, at, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
+    const parent = (slot) => Math.floor(order(slot) / 2) + root - 1;
+    return { root, slots, at, parent, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
   }
 
   const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
@@ -125,9 +128,8 @@ const Draw = (() => {
   // The tree as a screen reader hears it: the keys in their slots, the hole,
   // the slot past the heap, and the keys beside the root.
   function treeName(step, view, slots, words) {
-    const heapView = view === "heap";
     return words.treeName({
-      kind: view, count: step.count, first: heapView ? 1 : 0, last: heapView ? step.count : step.count - 1,
+      kind: words.treeKind, count: step.count, first: view.root, last: view.root + step.count - 1,
       slots: slots.filter((s) => s.state !== "empty").map((s) => ({ slot: s.slot, state: s.state, key: s.key })),
       hand: step.hand ?? null, left: step.left ?? null, dropped: step.dropped ?? null,
     });
@@ -157,7 +159,7 @@ const Draw = (() => {
     const edges = svg("g", { class: "edges" });
     for (const s of g.slots) {
       if (s.slot === g.root) continue;
-      const parent = g.root === 1 ? Math.floor(s.slot / 2) : Math.floor((s.slot - 1) / 2);
+      const parent = g.parent(s.slot);
       const a = g.at(parent);
       const b = g.at(s.slot);
       const onPath = path.has(s.slot) && path.has(parent);
@@ -194,7 +196,7 @@ const Draw = (() => {
                                  fill: "var(--muted)", class: "label" }, label));
       el.append(group);
     };
-    if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, view === "heap" ? words.inHand : words.heldAside);
+    if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, words.handLabel);
     if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
     if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
     el.setAttribute("aria-label", treeName(step, view, g.slots, words));
@@ -224,11 +226,12 @@ const Draw = (() => {
   // --- The array -------------------------------------------------------------------
 
   function array(step, view, words, pickable) {
-    const heapView = view === "heap";
     const { slots } = slotsOf(step, view);
     const list = document.getElementById("array");
     list.replaceChildren();
-    const cells = heapView ? [{ slot: 0, state: "zero", mark: "zero", key: null, compared: false }, ...slots] : slots;
+    // The slots before the root are drawn too, as never used.
+    const unused = Array.from({ length: view.root }, (_, slot) => ({ slot, state: "zero", mark: "zero", key: null, compared: false }));
+    const cells = [...unused, ...slots];
     for (const s of cells) {
       const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}`, "data-slot": s.slot });
       const state = s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
@@ -256,12 +259,7 @@ const Draw = (() => {
     }
   }
 
-  // --- The legend: only what this view draws ----------------------------------------
-
-  const LEGEND = {
-    heap: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "left", "past", "dropped", "zero"],
-    minqueue: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left"],
-  };
+  // --- The legend: only what this view draws (its `legend`) ---------------------------
 
   function swatch(mark) {
     const s = svg("svg", { width: 30, height: 26, viewBox: "0 0 30 26", "aria-hidden": "true" });
@@ -287,7 +285,7 @@ const Draw = (() => {
   function legend(view, words) {
     const list = document.getElementById("legend");
     list.replaceChildren();
-    for (const mark of LEGEND[view]) {
+    for (const mark of view.legend) {
       const li = html("li", { "data-mark": mark });
       li.append(swatch(mark), html("span", {}, words.marks[mark]));
       list.append(li);

@@ -61,7 +61,18 @@ const Engine = (() => {
     if (keys.length) insertManyRaw(keys, false);
   }
 
-  const drain = () => call("minqueue_drain");
+  // A view's whole run from its entry point, such as minqueue_drain().
+  const run = (entry) => call(entry);
+
+  // What the two programs run on (programs.h), and their captions decoded; asked once.
+  let data = null;
+  function program() {
+    if (data === null) {
+      data = call("program_data");
+      data.text = Object.fromEntries(Object.entries(data.captions).map(([k, hex]) => [k, decode(hex)]));
+    }
+    return data;
+  }
 
   // The source text the code pane shows, with the line of each anchor.
   const sourceCode = () => call("source_code");
@@ -70,5 +81,5 @@ const Engine = (() => {
     module = await createStepper();
   }
 
-  return { load, reset, insert, insertMany, remove, replay, drain, sourceCode, decode };
+  return { load, reset, insert, insertMany, remove, replay, run, program, sourceCode, decode };
 })();

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A link to any step: the URL's fragment holds the view, the language, the
-// capacity, the operations and the step, e.g.
+// view's own fields (its `link`: for the heap view the capacity and the
+// operations) and the step, e.g.
 //   #view=heap&lang=en&capacity=20&ops=5,3,11,r&step=7
 //   #view=minqueue&lang=ko&step=30
-// An operation is a key to insert or r, a removal of the largest. Anything
-// else is refused, with the reason, and the page shows the program's run.
+// An operation is a key to insert (input.js's rule) or r, a removal of the
+// largest. Anything else is refused, with the reason, and the page shows the
+// program's run.
 "use strict";
 
 const Link = (() => {
-  const INT_MIN = -2147483648n;
-  const INT_MAX = 2147483647n;
   const MAX_OPS = 100000;
   const opTokens = new WeakMap();
 
@@ -23,9 +23,36 @@ const Link = (() => {
     return text;
   }
 
+  // Each field a view's link may carry: how it is written, and read back
+  // ({ value } or { why: [reason, ...values] }).
+  const FIELDS = {
+    capacity: {
+      write: (link) => String(link.capacity),
+      read(text, view) {
+        const capacity = Input.capacity(text, view.edit.capacity);
+        return capacity === null ? { why: ["value", "capacity", text] } : { value: capacity };
+      },
+    },
+    ops: {
+      write: (link) => tokens(link.ops),
+      read(text) {
+        const ops = text === "" ? [] : text.split(",");
+        if (ops.length > MAX_OPS) return { why: ["value", "ops", `${ops.length}`] };
+        const value = [];
+        for (let i = 0; i < ops.length; i++) {
+          if (ops[i] === "r") { value.push(null); continue; }
+          const k = Input.key(ops[i]);
+          if (k.error) return { why: ["op", i + 1, ops[i]] };
+          value.push(k.key);
+        }
+        return { value };
+      },
+    },
+  };
+
   function encode(link) {
     const parts = [`view=${link.view}`, `lang=${link.lang}`];
-    if (link.view === "heap") parts.push(`capacity=${link.capacity}`, `ops=${tokens(link.ops)}`);
+    for (const field of Views.get(link.view).link) parts.push(`${field}=${FIELDS[field].write(link)}`);
     parts.push(`step=${link.step}`);
     return `#${parts.join("&")}`;
   }
@@ -35,37 +62,31 @@ const Link = (() => {
   function parse(hash) {
     const text = hash.startsWith("#") ? hash.slice(1) : hash;
     if (text === "") return null;
+    const known = new Set(["view", "lang", "step", ...Views.list.flatMap((v) => v.link)]);
     const fields = new Map();
     for (const part of text.split("&")) {
       const eq = part.indexOf("=");
       const key = eq < 0 ? part : part.slice(0, eq);
-      if (!["view", "lang", "capacity", "ops", "step"].includes(key)) return { why: ["unknown", key] };
+      if (!known.has(key)) return { why: ["unknown", key] };
       if (fields.has(key)) return { why: ["twice", key] };
       fields.set(key, eq < 0 ? "" : part.slice(eq + 1));
     }
-    const view = fields.get("view");
-    if (view === undefined) return { why: ["missing", "view"] };
-    if (view !== "heap" && view !== "minqueue") return { why: ["value", "view", view] };
-    const wanted = view === "heap" ? ["lang", "capacity", "ops", "step"] : ["lang", "step"];
+    const name = fields.get("view");
+    if (name === undefined) return { why: ["missing", "view"] };
+    const view = Views.get(name);
+    if (view === null) return { why: ["value", "view", name] };
+    const wanted = ["lang", ...view.link, "step"];
     for (const key of wanted) if (!fields.has(key)) return { why: ["missing", key] };
     for (const key of fields.keys()) if (key !== "view" && !wanted.includes(key)) return { why: ["unknown", key] };
     const lang = fields.get("lang");
     if (lang !== "en" && lang !== "ko") return { why: ["value", "lang", lang] };
     const step = fields.get("step");
     if (!/^[1-9]\d{0,6}$/.test(step)) return { why: ["value", "step", step] };
-    const link = { view, lang, step: Number(step) };
-    if (view === "minqueue") return { link };
-    const capacity = fields.get("capacity");
-    if (!/^[1-9]\d?$/.test(capacity) || Number(capacity) > 63) return { why: ["value", "capacity", capacity] };
-    link.capacity = Number(capacity);
-    const ops = fields.get("ops") === "" ? [] : fields.get("ops").split(",");
-    if (ops.length > MAX_OPS) return { why: ["value", "ops", `${ops.length}`] };
-    link.ops = [];
-    for (let i = 0; i < ops.length; i++) {
-      const t = ops[i];
-      if (t === "r") { link.ops.push(null); continue; }
-      if (!/^-?\d{1,10}$/.test(t) || BigInt(t) < INT_MIN || BigInt(t) > INT_MAX) return { why: ["op", i + 1, t] };
-      link.ops.push(Number(t));
+    const link = { view: name, lang, step: Number(step) };
+    for (const field of view.link) {
+      const read = FIELDS[field].read(fields.get(field), view);
+      if (read.why) return read;
+      link[field] = read.value;
     }
     return { link };
   }

@@ -9,9 +9,9 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { PAGE, SOURCE, button, close, open } from "./helpers.mjs";
+import { PAGE, SOURCE, button, done, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 async function violations(page, options = {}) {
@@ -156,12 +156,11 @@ test("each step's sentence is announced, and the regions are named", async () =>
   assert.match(await page.locator("#sentence").textContent(), /^Insert\(5\): count becomes 1/);
 });
 
-test("the walkthrough's colours", () => {
-  const walkthrough = readFileSync(join(SOURCE, "docs", "walkthrough.py"), "utf8");
-  const html = readFileSync(join(SOURCE, "web", "heap_stepper.html"), "utf8").split("@media (prefers-color-scheme: dark)")[0];
-  for (const [python, css] of [["TRAVELLER", "traveller"], ["MOVED", "moved"], ["STAYED", "stayed"], ["PATH", "path"],
-                               ["VACATED", "vacated"]]) {
-    const colour = walkthrough.match(new RegExp(`^${python} = "(#[0-9a-f]{6})"`, "m"))[1];
-    assert.match(html, new RegExp(`--${css}: ${colour};`), `${css} is not ${colour}`);
-  }
+test("the marks' colours are web/palette.css's, which the walkthrough's pictures take too", async () => {
+  const palette = [...readFileSync(join(SOURCE, "web", "palette.css"), "utf8").matchAll(/--([a-z]+): (#[0-9a-f]{6});/g)];
+  assert.deepEqual(palette.map((m) => m[1]), ["traveller", "moved", "stayed", "path", "vacated"]);
+  const { page } = await open();
+  const shown = await page.evaluate((names) => names.map((n) => getComputedStyle(document.documentElement).getPropertyValue(`--${n}`).trim()),
+                                    palette.map((m) => m[1]));
+  assert.deepEqual(shown, palette.map((m) => m[2]));
 });

@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { SOURCE, button, close, everyStep, open } from "./helpers.mjs";
+import { SOURCE, button, done, everyStep, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 // The statement that makes each kind of step, as the code reads.
 const STATEMENT = {

@@ -75,7 +75,9 @@ test("the heap's replies are the native engine's, field for field", () => {
 });
 
 test("the texts of both runs are the programs' transcripts, byte for byte", () => {
-  const ops = run(20, [...[5, 3, 11, 3, 15, 2, 8, 22, 20, 9].map((k) => `i${k}`), ...Array(8).fill("r")]).slice(1);
+  // What the programs run on, as the engine says (programs.h), which programs_test.py holds to their mains.
+  const { heap } = call("program_data");
+  const ops = run(heap.capacity, [...heap.keys.map((k) => `i${k}`), ...Array(heap.removals).fill("r")]).slice(1);
   assert.deepEqual(ops, native("walk").slice(1));
   assert.deepEqual(written(ops), expected("maxheap_walk.out"));
   assert.deepEqual(written(call("minqueue_drain").operations), expected("minqueue_drain.out"));
@@ -103,6 +105,7 @@ test("the min-queue's events name main's calls in the order it makes them, and c
   }
 });
 
-test("source_code() is the native one", () => {
+test("source_code() and program_data() are the native ones", () => {
   assert.deepEqual(call("source_code"), native("source")[0]);
+  assert.deepEqual(call("program_data"), native("program")[0]);
 });

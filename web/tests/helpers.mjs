@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Opens heap_stepper.html in Debian's Chromium, headless, and reads the page
 // the way its users see it: by roles, names and the cells of the array.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { delimiter, join } from "node:path";
@@ -37,6 +38,16 @@ export async function close() {
   browser = null;
 }
 
+// Every console error, page error and warning of every page this file opened.
+const problemsSeen = [];
+
+// The after() hook of each test file: the browser closed, and no page it
+// opened made a console error, whichever of the file's tests ran.
+export async function done() {
+  await close();
+  assert.deepEqual(problemsSeen, [], "the page made a console error");
+}
+
 // A fresh page on the stepper, with every console error, page error and
 // request it makes collected; ready once the first tree is drawn. Motion is
 // reduced unless asked for, so that each step lands at once.
@@ -47,8 +58,9 @@ export async function open({ query = "", hash = "", width = 1280, height = 800, 
   const page = await context.newPage();
   const problems = [];
   const requests = [];
-  page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`); });
-  page.on("pageerror", (e) => problems.push(`uncaught: ${e.message}`));
+  const note = (problem) => { problems.push(problem); problemsSeen.push(problem); };
+  page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") note(`${m.type()}: ${m.text()}`); });
+  page.on("pageerror", (e) => note(`uncaught: ${e.message}`));
   page.on("request", (r) => requests.push(r.url()));
   await page.goto(pageUrl(query, hash));
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
@@ -112,8 +124,12 @@ export function expected(name) {
   return new TextDecoder("euc-kr").decode(readFileSync(join(SOURCE, "tests", "expected", name)));
 }
 
-// The program's operations, as native_display takes them.
-export const PROGRAM = [...[5, 3, 11, 3, 15, 2, 8, 22, 20, 9].map((k) => `i${k}`), ...Array(8).fill("r")];
+// What maxheap_walk runs on, as the page's engine gives it (web/programs.h):
+// its capacity, and its operations as native_display takes them.
+export async function program(page) {
+  const heap = await page.evaluate(() => Engine.program().heap);
+  return { capacity: heap.capacity, ops: [...heap.keys.map((k) => `i${k}`), ...Array(heap.removals).fill("r")] };
+}
 
 // The step and operation the step line names.
 export async function position(page) {

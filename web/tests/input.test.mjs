@@ -4,12 +4,11 @@
 // so: how many operations were dropped, Undo, and the program's run.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, close, last, native, open, position, reopen, state, transcript } from "./helpers.mjs";
+import { arrayKeys, button, done, last, native, open, position, program, reopen, state, transcript } from "./helpers.mjs";
 
 let page;
-let problems;
-before(async () => ({ page, problems } = await open()));
-after(close);
+before(async () => ({ page } = await open()));
+after(done);
 
 const keysField = () => page.getByLabel("Keys", { exact: true });
 const capacityField = () => page.getByLabel("Capacity", { exact: true });
@@ -121,7 +120,8 @@ test("a new operation goes after the current one; the page says how many it drop
   assert.deepEqual(await position(page), { ...(await position(page)), op: 4, ops: 4 });
   assert.equal(await status(), "Adding after operation 3 dropped the 15 operations that came after it. Undo brings them back.");
   await last(page);
-  assert.deepEqual(await arrayKeys(page), native(20, ["i5", "i3", "i11", "i99"]).at(-1));
+  const { capacity, ops } = await program(page);
+  assert.deepEqual(await arrayKeys(page), native(capacity, [...ops.slice(0, 3), "i99"]).at(-1));
   await button(page, "Undo").click();
   assert.deepEqual(await state(page), before, "Undo did not bring back the step and its operations");
   assert.equal(await status(), "Undone: the operations are as they were.");
@@ -149,7 +149,7 @@ test("Reset says what it dropped too, and Program's run brings the run back at a
   await button(page, "Program's run").click();
   assert.deepEqual(await position(page), { step: 1, steps: 66, op: 0, ops: 18 });
   assert.equal(await status(), "The program's run is back.");
-  assert.equal(await capacityField().inputValue(), "20");
+  assert.equal(await capacityField().inputValue(), String((await program(page)).capacity));
   await last(page);
   assert.deepEqual(await arrayKeys(page), [3, 2]);
   // And it can be undone like any other change.
@@ -159,8 +159,4 @@ test("Reset says what it dropped too, and Program's run brings the run back at a
   assert.equal(await page.getByRole("button", { name: "프로그램의 실행", exact: true }).count(), 1);
   assert.equal(await page.getByRole("button", { name: "되돌리기", exact: true }).count(), 1);
   await button(page, "English").click();
-});
-
-test("the page made no console error", () => {
-  assert.deepEqual(problems, []);
 });

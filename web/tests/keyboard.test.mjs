@@ -4,12 +4,11 @@
 // focused pane that scrolls keeps the arrows.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { PROGRAM, arrayKeys, close, native, open, position, reopen } from "./helpers.mjs";
+import { arrayKeys, done, native, open, position, program, reopen } from "./helpers.mjs";
 
 let page;
-let problems;
-before(async () => ({ page, problems } = await open()));
-after(close);
+before(async () => ({ page } = await open()));
+after(done);
 
 const press = (key) => page.keyboard.press(key);
 // The name of what has focus: its label, its text, or its id.
@@ -46,7 +45,8 @@ test("arrows step, Shift moves by operation, Home and End go to either end", asy
   await press("Shift+ArrowRight");
   await press("Shift+ArrowRight");
   assert.equal((await position(page)).op, 2);
-  assert.deepEqual(await arrayKeys(page), native(20, PROGRAM)[1]);
+  const { capacity, ops } = await program(page);
+  assert.deepEqual(await arrayKeys(page), native(capacity, ops)[1]);
   await press("Shift+ArrowLeft");
   assert.equal((await position(page)).op, 1);
   await press("End");
@@ -112,8 +112,4 @@ test("in a text field the keys type, and Enter inserts", async () => {
   await press("Enter");
   const added = await position(page);
   assert.equal(added.ops, here.op + 2);
-});
-
-test("the page made no console error", () => {
-  assert.deepEqual(problems, []);
 });

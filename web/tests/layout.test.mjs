@@ -5,9 +5,9 @@
 // Big trees keep their labels readable and scroll; bad input widens nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, close, everyStep, open } from "./helpers.mjs";
+import { button, done, everyStep, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 const SIZES = [[1280, 800], [1366, 768], [375, 700]];
 const NEXT = { en: "Next step", ko: "다음 단계" };

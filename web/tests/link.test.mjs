@@ -6,11 +6,17 @@
 // refused with a message and the program's run shown instead.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, cells, close, open, position, transcript } from "./helpers.mjs";
+import { button, cells, done, open, position, program, transcript } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 const hashOf = (page) => page.evaluate(() => location.hash);
+
+// The program's run as a link writes it: its capacity, and its operations, keys and r.
+async function programLink(page) {
+  const { capacity, ops } = await program(page);
+  return { capacity, ops: ops.map((op) => op === "r" ? "r" : op.slice(1)) };
+}
 
 // Everything a link must bring back.
 async function everything(page) {
@@ -54,7 +60,8 @@ test("a link round-trips: own keys, capacity, step and language, then the min-qu
 
 test("every step and every input updates the link; Back and Forward go by operation", async () => {
   const { page } = await open();
-  assert.equal(await hashOf(page), "#view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,r,r,r,r,r,r,r,r&step=1");
+  const run = await programLink(page);
+  assert.equal(await hashOf(page), `#view=heap&lang=en&capacity=${run.capacity}&ops=${run.ops.join(",")}&step=1`);
   const length = () => page.evaluate(() => history.length);
   const start = await length();
   for (let i = 0; i < 6; i++) await button(page, "Next step").click();  // into operation 3
@@ -70,7 +77,7 @@ test("every step and every input updates the link; Back and Forward go by operat
   assert.deepEqual(await position(page), { step: 7, steps: 66, op: 3, ops: 18 });
   await page.getByLabel("Keys", { exact: true }).fill("42");
   await button(page, "Insert").click();
-  assert.match(await hashOf(page), /&ops=5,3,11,42&step=9$/);
+  assert.ok((await hashOf(page)).endsWith(`&ops=${[...run.ops.slice(0, 3), 42].join(",")}&step=9`), await hashOf(page));
   await page.goBack();
   assert.equal((await position(page)).ops, 18, "Back did not return to before the input");
 });
@@ -95,7 +102,9 @@ test("a bad or hand-edited link is refused with a message, and the program's run
     const { page, problems } = await open({ hash });
     assert.equal(await page.getByRole("alert").textContent(), `This link could not be opened (${why}), so the program's run is shown instead.`, hash);
     assert.deepEqual(await position(page), { step: 1, steps: 66, op: 0, ops: 18 }, hash);
-    assert.match(await hashOf(page), /^#view=heap&lang=en&capacity=20&ops=5,3,11/, `${hash}: the address still holds the bad link`);
+    const run = await programLink(page);
+    assert.ok((await hashOf(page)).startsWith(`#view=heap&lang=en&capacity=${run.capacity}&ops=${run.ops.join(",")}&`),
+              `${hash}: the address still holds the bad link`);
     assert.deepEqual(problems, [], hash);
   }
 });

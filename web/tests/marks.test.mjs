@@ -5,9 +5,9 @@
 // legend lists exactly the marks its view draws.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, close, everyStep, open } from "./helpers.mjs";
+import { button, done, everyStep, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 // Run in the page: the sentence, and each slot's key, mark and compared ring.
 function look() {

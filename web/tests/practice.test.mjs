@@ -8,9 +8,9 @@
 // from the engine's events, is held to an independent account of the moves.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, close, open } from "./helpers.mjs";
+import { button, done, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 // Run in the page: the question, and each slot's key as drawn.
 function read() {

@@ -3,15 +3,18 @@
 // reached by stepping forward and back, by step and by operation.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { PROGRAM, arrayKeys, button, close, everyStep, expected, first, last, native, open, position, transcript } from "./helpers.mjs";
+import { arrayKeys, button, done, everyStep, expected, first, last, native, open, position, program, transcript } from "./helpers.mjs";
 
 let page;
-let problems;
-const stages = native(20, PROGRAM);  // the array after each of the 18 operations
+let stages;  // the array after each of the 18 operations, as the header gives them natively
 const written = expected("maxheap_walk.out");
 
-before(async () => ({ page, problems } = await open()));
-after(close);
+before(async () => {
+  ({ page } = await open());
+  const { capacity, ops } = await program(page);
+  stages = native(capacity, ops);
+});
+after(done);
 
 test("opens on the program's run at its first step", async () => {
   assert.deepEqual(await position(page), { step: 1, steps: (await position(page)).steps, op: 0, ops: 18 });
@@ -113,8 +116,4 @@ test("a removal from an empty heap writes Heap Empty and nothing else", async ()
   const text = await transcript(page);
   assert.ok(text.startsWith(written), "the program's run is still its prefix");
   assert.equal(text.slice(written.length), "\n3 제거 후\n [2, ] \n\n2 제거 후\n [ ] \nHeap Empty\n");
-});
-
-test("the page made no console error", () => {
-  assert.deepEqual(problems, []);
 });

@@ -5,9 +5,9 @@
 // reads as its slot and its key; the live region carries the step's sentence.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, close, drawnTree, heardTree, open, treeName } from "./helpers.mjs";
+import { button, done, drawnTree, heardTree, open, treeName } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 const WORDS = {
   en: { hole: /slot (\d+): hole/g, next: "Next step" },

@@ -5,9 +5,9 @@
 // skips the slides.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, close, open } from "./helpers.mjs";
+import { button, done, open } from "./helpers.mjs";
 
-after(close);
+after(done);
 
 // Run in the page: the animations running, in the tree and in the array.
 function sliding() {

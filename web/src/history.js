@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The link in the address bar: written at every step and input, opened at
+// start and when the fragment changes, refused with the reason when the page
+// cannot open it; the browser's history by operation; and Copy link.
+"use strict";
+
+function currentLink() {
+  const link = { view: page.view.name, lang: page.lang, step: page.position + 1 };
+  for (const field of page.view.link) link[field] = runShown()[field];
+  return link;
+}
+
+// Where the browser's history stands: the view, its operations and the step's operation.
+function historyEntry() {
+  return { view: page.view.name, ops: page.view.edit ? operations() : null, op: page.steps[page.position].op };
+}
+
+// Each step or input updates the fragment; a new operation, view or list of
+// operations makes a new entry, so that Back and Forward go by operation.
+function updateLink(how) {
+  const hash = Link.encode(currentLink());
+  const entry = historyEntry();
+  const h = page.history;
+  const same = h && h.view === entry.view && h.ops === entry.ops && h.op === entry.op;
+  if (location.hash !== hash) {
+    if (how.push || (h && !same)) history.pushState(null, "", hash);
+    else history.replaceState(null, "", hash);
+  }
+  page.history = entry;
+}
+
+// The address made to name the step shown, with no new entry.
+function replaceLink() {
+  history.replaceState(null, "", Link.encode(currentLink()));
+  page.history = historyEntry();
+}
+
+// The run a link asks for: the one shown or the program's if it is either, else made by the engine.
+function runOfLink(link, view) {
+  const tokens = link.ops.map((k) => k === null ? "r" : String(k)).join(",");
+  const shown = page.runs[view.name];
+  if (shown.capacity === link.capacity && Link.tokens(shown.ops) === tokens) return shown;
+  const program = programRun(view);
+  if (link.capacity === program.capacity && tokens === Link.tokens(program.ops)) return program;
+  Engine.reset(link.capacity);
+  const ops = [];
+  let keys = [];
+  const flush = () => { if (keys.length) ops.push(...Engine.insertMany(keys)); keys = []; };
+  for (const k of link.ops) {
+    if (k === null) { flush(); ops.push(Engine.remove()); } else keys.push(k);
+  }
+  flush();
+  engineHolds(link.capacity, ops, ops.length);
+  return { capacity: link.capacity, ops, run: false };
+}
+
+// Opens what a fragment says, or refuses it and shows the program's run. Returns whether it opened.
+function openLink(hash, how = {}) {
+  const parsed = Link.parse(hash);
+  if (parsed === null) return false;
+  const refuse = (why) => {
+    page.view = Views.first();
+    page.runs[page.view.name] = programRun(page.view);
+    buildSteps();
+    page.position = 0;
+    update();
+    replaceLink();
+    message("alert", words().linkRefused(words().linkWhy[why[0]](...why.slice(1))));
+    return false;
+  };
+  if (parsed.why) return refuse(parsed.why);
+  const link = parsed.link;
+  const view = Views.get(link.view);
+  page.lang = link.lang;
+  pause();
+  page.runs[view.name] = view.edit ? runOfLink(link, view) : programRun(view);
+  page.view = view;
+  buildSteps();
+  if (link.step > page.steps.length) return refuse(["step", link.step, page.steps.length]);
+  if (view.edit) $("capacity").value = String(runShown().capacity);
+  clearMessages();
+  finishSlides();
+  page.position = link.step - 1;
+  update();
+  if (how.initial) replaceLink();
+  else page.history = historyEntry();
+  return true;
+}
+
+async function copyLink() {
+  const w = words();
+  try {
+    await navigator.clipboard.writeText(location.href);
+    message("status", w.linkCopied);
+  } catch {
+    // Where the clipboard may not be written from a file, the old way still works.
+    const field = document.createElement("textarea");
+    field.value = location.href;
+    field.setAttribute("readonly", "");
+    field.style.position = "fixed";
+    field.style.opacity = "0";
+    document.body.append(field);
+    field.select();
+    const copied = document.execCommand("copy");
+    field.remove();
+    message("status", copied ? w.linkCopied : w.linkNotCopied);
+  }
+}

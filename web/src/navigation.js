@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// Moving through the steps: one step, one operation, either end; playing;
+// practice answers on the way; and going to another view or language.
+"use strict";
+
+const reducedMotion = () => window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+
+function finishSlides() {
+  const sliding = page.sliding;
+  page.sliding = null;
+  if (sliding) for (const a of sliding.animations) a.finish();
+  return sliding !== null;
+}
+
+// Shows step `position`. One step forward slides its keys, unless motion is
+// reduced, the page plays fast, or the learner steps before the last slide ended.
+function go(position, how = {}) {
+  const interrupted = finishSlides();
+  const from = page.position;
+  page.position = Math.max(0, Math.min(page.steps.length - 1, position));
+  if (Practice.pending() !== null && !how.keepQuestion) Practice.skip();
+  if (page.position === page.steps.length - 1) pause();
+  if (!how.keepMessages) clearMessages();
+  const g = render();
+  updateLink(how);
+  const token = ++page.landing;
+  const duration = page.playing ? Math.min(SLIDE_MS, 700 / SPEEDS[$("speed").value]) : SLIDE_MS;
+  const slide = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
+  if (slide) {
+    page.sliding = Draw.slide(page.steps[page.position], g, duration);
+    document.body.dataset.landed = "false";
+    page.sliding.done.then(() => { if (token === page.landing) land(); });
+  } else {
+    land();
+  }
+}
+
+function land() {
+  page.sliding = null;
+  say();
+  document.body.dataset.landed = "true";
+}
+
+// One step forward; in practice, a step that moves a key is asked about first.
+function stepForward(how = {}) {
+  const next = page.position + 1;
+  if (next >= page.steps.length) return false;
+  if (Practice.pending() !== null) {
+    // Asked again: the learner wants to see it, unanswered.
+    Practice.skip();
+  } else if (Practice.wants(next, page.steps[next])) {
+    finishSlides();
+    pause();
+    Practice.ask(next);
+    update();
+    return false;
+  }
+  go(next, { slide: true, ...how });
+  return true;
+}
+
+function answer(slot) {
+  const pending = Practice.pending();
+  if (pending === null) return;
+  Practice.answer(slot, page.steps[pending]);
+  go(pending, { slide: true });
+}
+
+function nextOperation() {
+  const step = page.steps[page.position];
+  const last = page.opLast[step.op];
+  if (page.position < last) return go(last);
+  if (step.op < operations().length) return go(page.opLast[step.op + 1]);
+  return go(page.position);
+}
+
+// Back to where the operation before this step's one ended.
+function previousOperation() {
+  const op = page.steps[page.position].op;
+  return go(op <= 1 ? 0 : page.opLast[op - 1]);
+}
+
+function play() {
+  if (page.position === page.steps.length - 1) return;
+  page.playing = setInterval(() => {
+    if (page.position >= page.steps.length - 1 || !stepForward()) { pause(); render(); }
+  }, 1000 / SPEEDS[$("speed").value]);
+  render();
+}
+
+function pause() {
+  if (page.playing) clearInterval(page.playing);
+  page.playing = null;
+}
+
+function togglePlay() {
+  if (page.playing) { pause(); render(); } else { play(); }
+}
+
+function showView(view) {
+  if (view === page.view) return;
+  pause();
+  page.saved[page.view.name] = page.position;
+  page.view = view;
+  page.runs[view.name] ??= programRun(view);
+  buildSteps();
+  go(Math.min(page.saved[view.name] ?? 0, page.steps.length - 1), { push: true });
+}
+
+function setLanguage(lang) {
+  page.lang = lang;
+  update();
+  updateLink({});
+}
+
+function togglePractice() {
+  Practice.setOn(!Practice.on());
+  update();
+  if (Practice.on()) message("status", words().practiceOn);
+}

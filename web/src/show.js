@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// Showing the current step: the page's words in the view's language, the
+// tree, the array, the step line, the code and counts, the transcript, the
+// controls' state and the step's sentence; and the messages over the tree.
+"use strict";
+
+function label(id, text) {
+  $(id).textContent = text;
+}
+
+function applyWords() {
+  const w = words();
+  const view = page.view;
+  document.documentElement.lang = page.lang;
+  document.title = w.title;
+  for (const [id, text] of [
+    ["title", w.title], ["intro", w.intro], ["view-note", w.note], ["view-note-text", w.note],
+    ["view-note-title", w.label], ["practice", w.practice],
+    ["speed-label", w.speed], ["keys-hint", w.keysHint], ["keys-hint-full", w.keysHintFull],
+    ["input-title", w.inputTitle], ["keys-label", w.keys], ["insert", w.insert], ["remove", w.remove],
+    ["capacity-label", w.capacity], ["reset", w.reset], ["undo", w.undo], ["program-run", w.programRun],
+    ["keys-help", w.keysHelp], ["capacity-help", w.capacityHelp], ["transcript-title", w.transcriptTitle],
+    ["transcript-note", w.transcriptNote],
+    ["picture-title", w.pictureTitle], ["controls-title", w.controlsTitle], ["legend-title", w.legend],
+    ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
+  ]) label(id, text);
+  for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink]]) {
+    $(id).querySelector(".label").textContent = text;
+  }
+  for (const v of Views.list) {
+    const button = $(`view-${v.name}`);
+    button.textContent = wordsOf(page.lang, v).label;
+    button.setAttribute("aria-pressed", String(v === view));
+  }
+  $("views").setAttribute("aria-label", w.views);
+  $("tree-box").setAttribute("aria-label", w.tree);
+  $("array-region").setAttribute("aria-label", w.array);
+  $("code").setAttribute("aria-label", w.code);
+  $("counts").setAttribute("aria-label", w.counts);
+  $("transcript").setAttribute("aria-label", w.transcriptRegion);
+  $("gloss").setAttribute("aria-label", w.glossRegion);
+  $("lang-ko").setAttribute("aria-pressed", String(page.lang === "ko"));
+  $("lang-en").setAttribute("aria-pressed", String(page.lang === "en"));
+  // The learner's own keys, for a view that takes them; the view's note for one that does not.
+  for (const e of document.querySelectorAll(".edit-only")) e.hidden = !view.edit;
+  for (const e of document.querySelectorAll(".fixed-only")) e.hidden = Boolean(view.edit);
+  Draw.legend(view, w);
+}
+
+function render() {
+  const w = words();
+  const view = page.view;
+  const langChanged = page.shownLang !== page.lang || page.shownView !== view;
+  if (langChanged) applyWords();
+  const step = page.steps[page.position];
+  const asking = Practice.pending() !== null;
+  // Everything measured first, then drawn, then scrolled: the page is laid out once.
+  const size = Draw.boxSize();
+  const g = Draw.tree(step, view, w, asking, size);
+  Draw.array(step, view, w, asking);
+  const ops = operations();
+  const phase = step.phase ? ` — ${w.phase[step.phase]}` : "";
+  label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
+                                step.op > 0 ? view.opName(ops[step.op - 1], w) + phase : ""));
+  const score = $("score");
+  score.hidden = !Practice.on();
+  score.textContent = w.score(Practice.score().right, Practice.score().asked);
+  $("practice").setAttribute("aria-checked", String(Practice.on()));
+  Code.show(step, view, w, langChanged);
+  Code.counts(step, ops, page.totals, w, view);
+  const text = transcriptAt(page.position);
+  label("transcript", text);
+  label("gloss", gloss(text));
+  const atStart = page.position === 0;
+  const atEnd = page.position === page.steps.length - 1;
+  for (const [id, off] of [["first", atStart], ["prev", atStart], ["prev-op", atStart], ["next", atEnd],
+                           ["last", atEnd], ["next-op", atEnd], ["play", atEnd && !page.playing],
+                           ["undo", page.undo.length === 0]]) {
+    $(id).setAttribute("aria-disabled", String(off));
+  }
+  $("play").querySelector(".label").textContent = page.playing ? w.pause : w.play;
+  $("play").querySelector(".play-icon").style.display = page.playing ? "none" : "";
+  $("play").querySelector(".pause-icon").style.display = page.playing ? "" : "none";
+  $("speed").setAttribute("aria-valuetext", w.speedText(SPEEDS[$("speed").value]));
+  page.shownLang = page.lang;
+  page.shownView = view;
+  Draw.keepInView(step, g);
+  Draw.keepCellInView(step);
+  Code.scroll();
+  // The transcript's newest lines in view.
+  if (text !== "") {
+    $("transcript").scrollTop = $("transcript").scrollHeight;
+    $("gloss").scrollTop = $("gloss").scrollHeight;
+  }
+  return g;
+}
+
+// The sentence of the step shown, or the question about the next one.
+function say() {
+  const w = words();
+  const sentence = $("sentence");
+  const pending = Practice.pending();
+  if (pending !== null) {
+    sentence.textContent = questionOf(page.steps[pending].ask, w);
+    return;
+  }
+  const step = page.steps[page.position];
+  const answer = Practice.answerAt(page.position);
+  sentence.replaceChildren();
+  if (answer) {
+    const verdict = document.createElement("span");
+    verdict.className = "verdict";
+    verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot)} `;
+    sentence.append(verdict);
+  }
+  sentence.append(page.view.sentence(step, w));
+  sentence.dataset.kind = step.kind;
+}
+
+// The step shown, drawn and said at once, where no slide comes between.
+function update() {
+  render();
+  say();
+}
+
+function message(kind, text) {
+  label(kind, text);
+  $("messages").classList.toggle("empty", $("alert").textContent === "" && $("status").textContent === "");
+}
+
+function clearMessages() {
+  message("alert", "");
+  message("status", "");
+}
