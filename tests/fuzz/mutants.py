@@ -17,15 +17,15 @@ import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SEEDS = os.path.join(ROOT, "tests", "fuzz", "corpus")
-ONE_LEVEL_END = "        return i;\n    }\n\n    // Small and trivially copyable"
+ONE_LEVEL_END = "        return i;\n    }\n\npublic:"
 TAIL_END = "        return i;\n    }\n\n    // A hint"
-STOP = "            if (!(key < slots[j].key)) {\n                break;\n            }\n            slots[i] = slots[j];\n            i = j;\n        }\n"
-NON_STRICT_STOP = "            if (slots[j].key < key) {\n                break;\n            }\n            slots[i] = slots[j];\n            i = j;\n        }\n"
+STOP = "            if (!(key < heap[j].key)) {\n                break;\n            }\n            heap[i] = heap[j];\n            i = j;\n        }\n"
+NON_STRICT_STOP = "            if (heap[j].key < key) {\n                break;\n            }\n            heap[i] = heap[j];\n            i = j;\n        }\n"
 
 MUTANTS = [
     ("none: the header itself", "", ""),
-    ("one level: the right of two equal children", "if (j < n && slots[j].key < slots[j + 1].key) {",
-     "if (j < n && !(slots[j + 1].key < slots[j].key)) {"),
+    ("one level: the right of two equal children", "if (j < n && heap[j].key < heap[j + 1].key) {",
+     "if (j < n && !(heap[j + 1].key < heap[j].key)) {"),
     ("one level: sinks below an equal child", STOP + ONE_LEVEL_END, NON_STRICT_STOP + ONE_LEVEL_END),
     ("two levels: the right of two equal children", "static_cast<std::size_t>(left < right);",
      "static_cast<std::size_t>(!(right < left));"),
@@ -33,13 +33,13 @@ MUTANTS = [
      "static_cast<std::size_t>(!(g1 < g0));"),
     ("two levels: the right of two equal grandchildren, right child's", "static_cast<std::size_t>(g2 < g3);",
      "static_cast<std::size_t>(!(g3 < g2));"),
-    ("two levels: sinks below an equal child", "if (!(key < slots[j].key)) {\n                return i;",
-     "if (slots[j].key < key) {\n                return i;"),
-    ("two levels: sinks below an equal grandchild", "if (!(key < slots[k].key)) {", "if (slots[k].key < key) {"),
+    ("two levels: sinks below an equal child", "if (!(key < heap[j].key)) {\n                return i;",
+     "if (heap[j].key < key) {\n                return i;"),
+    ("two levels: sinks below an equal grandchild", "if (!(key < heap[k].key)) {", "if (heap[k].key < key) {"),
     ("two levels: the other child's grandchildren", "(std::size_t{0} - go_right)", "(std::size_t{0} - (go_right ^ 1))"),
     ("last levels: the right of two equal children",
-     "j += static_cast<std::size_t>(j < n && slots[j].key < slots[j + 1].key);",
-     "j += static_cast<std::size_t>(j < n && !(slots[j + 1].key < slots[j].key));"),
+     "j += static_cast<std::size_t>(j < n && heap[j].key < heap[j + 1].key);",
+     "j += static_cast<std::size_t>(j < n && !(heap[j + 1].key < heap[j].key));"),
     ("last levels: sinks below an equal child", STOP + TAIL_END, NON_STRICT_STOP + TAIL_END),
     ("insertion: climbs past an equal parent", "while (i > 1 && slots[i / 2].key < x.key) {",
      "while (i > 1 && !(x.key < slots[i / 2].key)) {"),
