@@ -85,7 +85,8 @@ public:
     }
 
 private:
-    // Slot s of a heap whose slot 1 is `first`.
+    // Slot s of a heap whose slot 1 is `first`. HeapSort's array has no slot
+    // 0, so no pointer before `first` is ever formed.
     class Slots {
     public:
         explicit Slots(Element<Type>* first) : one(first) {}
@@ -115,6 +116,59 @@ private:
     }
 
 public:
+    // Replaces the heap's contents with [first, last), in that order in slots
+    // 1 to n, then sinks each parent from the last one (n/2) up to the root:
+    // below each, both subtrees are heaps already. O(n) moves in all. More
+    // elements than the capacity: "Heap Full", and the heap is left as it was.
+    template <class ForwardIterator>
+    void Build(ForwardIterator first, ForwardIterator last)
+    {
+        std::size_t n = 0;
+        for (ForwardIterator it = first; it != last; ++it) {
+            if (n++ == static_cast<std::size_t>(capacity)) {
+                HeapFull();
+                return;
+            }
+        }
+        std::size_t slot = 1;
+        for (; first != last; ++first) {
+            slots[slot++] = *first;
+        }
+        count = static_cast<int>(n);
+        BuildSlots(Heap(), n);
+        removals = Removals();  // these contents have seen no removal
+    }
+
+    // Gives the element in `slot` the new key: it climbs if its parent is now
+    // strictly smaller, and otherwise sinks. A slot outside 1 to size()
+    // changes nothing and returns false.
+    bool ChangeKey(int slot, const Type& key)
+    {
+        if (slot < 1 || slot > count) {
+            return false;
+        }
+        Place(static_cast<std::size_t>(slot), Element<Type>{key});
+        return true;
+    }
+
+    // Removes the element in `slot` into `x`. The last element takes its
+    // place and climbs or sinks from there. A slot outside 1 to size()
+    // returns null and leaves `x` untouched.
+    Element<Type>* DeleteAt(int slot, Element<Type>& x)
+    {
+        if (slot < 1 || slot > count) {
+            return nullptr;
+        }
+        const auto i = static_cast<std::size_t>(slot);
+        x = slots[i];
+        const Element<Type> last = slots[static_cast<std::size_t>(count)];
+        --count;
+        if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left
+            Place(i, last);
+        }
+        return &x;
+    }
+
     void display() const
     {
         std::cout << " [";
@@ -134,10 +188,53 @@ public:
     const Element<Type>* top() const { return count == 0 ? nullptr : &slots[1]; }
 
 private:
+    template <class Key>
+    friend void HeapSort(Element<Key>* first, Element<Key>* last);
+
+    // What the header asks of a key type, said where it is first used.
+    template <class Key>
+    static auto Compares(int) -> decltype(static_cast<void>(static_cast<bool>(std::declval<const Key&>() <
+                                                                              std::declval<const Key&>())),
+                                          std::true_type());
+    template <class Key>
+    static std::false_type Compares(...);
+    static_assert(
+        std::is_default_constructible<Type>::value,
+        "the heap's key type needs a default constructor: the slots are made before any key is put in them");
+    static_assert(std::is_copy_constructible<Type>::value && std::is_copy_assignable<Type>::value,
+                  "the heap's key type must be copyable: keys are copied from slot to slot");
+    static_assert(decltype(Compares<Type>(0))::value,
+                  "the heap's key type needs operator<, giving a bool: keys are compared with < alone");
+
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
 
     Slots Heap() { return Slots(&slots[1]); }
+
+    // Puts `x` into the hole in slot i: it climbs as Insert's key does if its
+    // parent is strictly smaller, and otherwise sinks as DeleteMax's does.
+    void Place(std::size_t i, const Element<Type>& x)
+    {
+        if (i > 1 && slots[i / 2].key < x.key) {
+            do {
+                slots[i] = slots[i / 2];
+                i /= 2;
+            } while (i > 1 && slots[i / 2].key < x.key);
+        } else {
+            i = SinkFrom(Heap(), static_cast<std::size_t>(count), x.key, i);
+        }
+        slots[i] = x;
+    }
+
+    // The build that MaxHeap::Build and HeapSort share: each parent, from the
+    // last one up to the root, sinks into the heaps below it.
+    static void BuildSlots(Slots heap, std::size_t n)
+    {
+        for (std::size_t i = n / 2; i >= 1; --i) {
+            const Element<Type> x = heap[i];
+            heap[SinkFrom(heap, n, x.key, i)] = x;
+        }
+    }
 
     static std::size_t SlotCount(int max_count)
     {
@@ -172,6 +269,13 @@ private:
         return removals.Sink(Heap(), static_cast<std::size_t>(count), key);
     }
 
+    // A sink from any slot: Build, ChangeKey and DeleteAt, whose paths do not
+    // repeat the way a run of removals' do.
+    static std::size_t SinkFrom(Slots heap, std::size_t n, const Type& key, std::size_t i)
+    {
+        return kCheapToCopy ? SinkTwoLevels(heap, n, key, i) : SinkOneLevel(heap, n, key, i);
+    }
+
     // Chooses a loop for each removal from the root. Whether the plain loop
     // or the two-level one is faster depends on whether the branch predictor
     // can guess the path, and the slot where a removal's key came to rest
@@ -184,6 +288,9 @@ private:
     public:
         std::size_t Sink(Slots heap, std::size_t n, const Type& key)
         {
+            if (!kCheapToCopy) {
+                return SinkOneLevel(heap, n, key, 1);
+            }
             const std::size_t rest =
                 paths_repeat ? SinkOneLevel(heap, n, key, 1) : SinkTwoLevels(heap, n, key, 1);
             paths_repeat = rest / 2 == last_rest / 2;
@@ -268,3 +375,23 @@ private:
 #endif
     }
 };
+
+// Sorts [first, last) by key, ascending, in place and with no allocation:
+// `first` is slot 1 of a heap of them all. The heap is built as Build builds
+// it; then each round is DeleteMax's own moves, and the largest key goes to
+// the slot the shrunk heap gives up, at its end.
+template <class Type>
+void HeapSort(Element<Type>* first, Element<Type>* last)
+{
+    using Heap = MaxHeap<Type>;
+    const auto n = static_cast<std::size_t>(last - first);
+    const typename Heap::Slots heap(first);
+    Heap::BuildSlots(heap, n);
+    typename Heap::Removals removals;
+    for (std::size_t m = n; m > 1; --m) {
+        const Element<Type> x = heap[1];
+        const Element<Type> end = heap[m];
+        heap[removals.Sink(heap, m - 1, end.key)] = end;
+        heap[m] = x;
+    }
+}

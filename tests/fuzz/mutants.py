@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
-"""Shows that the fuzzer finds each tie bug a faster sink could hide.
+"""Shows that the fuzzer finds each tie bug a faster sink could hide, and each
+wrong rule of the other operations (ChangeKey, DeleteAt, Build, HeapSort).
 
 usage: python3 tests/fuzz/mutants.py [SECONDS]    (from the repository's root; needs clang++)
 
 Builds the fuzz target against copies of heap/max_heap.h, each with one
-comparison made non-strict or one slot chosen wrongly, and fuzzes each for at
-most SECONDS (60 by default): once from the seed corpus, and once from
-nothing. Prints how long each took to find its bug; the real header must
+comparison made non-strict, one slot chosen wrongly or one rule broken, and
+fuzzes each for at most SECONDS (60 by default): once from the seed corpus,
+and once from nothing. Prints how long each took to find its bug; the real header must
 survive the same time.
 """
 import os
@@ -43,6 +44,13 @@ MUTANTS = [
     ("last levels: sinks below an equal child", STOP + TAIL_END, NON_STRICT_STOP + TAIL_END),
     ("insertion: climbs past an equal parent", "while (i > 1 && slots[i / 2].key < x.key) {",
      "while (i > 1 && !(x.key < slots[i / 2].key)) {"),
+    ("ChangeKey: climbs past an equal parent rather than sinking", "if (i > 1 && slots[i / 2].key < x.key) {",
+     "if (i > 1 && !(x.key < slots[i / 2].key)) {"),
+    ("DeleteAt: the last element only sinks, never climbs", "            Place(i, last);",
+     "            slots[SinkFrom(Heap(), static_cast<std::size_t>(count), last.key, i)] = last;"),
+    ("Build: sinks the parents from the root down", "for (std::size_t i = n / 2; i >= 1; --i) {",
+     "for (std::size_t i = 1; i <= n / 2; ++i) {"),
+    ("HeapSort: one round too few", "for (std::size_t m = n; m > 1; --m) {", "for (std::size_t m = n; m > 2; --m) {"),
 ]
 
 
