@@ -96,10 +96,11 @@ private:
         Element<Type>* one;
     };
 
-    // The plain algorithm: the hole starts in slot i of a heap of n. While its larger child
-    // (the left one of two equal) is strictly larger than `key`, that child
-    // moves up into the hole, and the hole moves down to its slot. An equal
-    // child stops the key. Returns the slot where `key` comes to rest.
+    // The plain algorithm: the hole starts in slot i of a heap of n. While
+    // its larger child (the left one of two equal) is strictly larger than
+    // `key`, that child moves up into the hole, and the hole moves down to its
+    // slot. An equal child stops the key. Returns the slot where `key` comes
+    // to rest.
     static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)
     {
         for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
