@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from report import CASES, Label
+from report import CASES, WHOLE_ARRAY, Label
 
 SHOWN = ["MaxHeap", "priority_queue"]
 SIZES = {"fill_drain": [1 << 10, 1 << 16, 1 << 20], "hold": [1 << 10, 1 << 16, 1 << 20]}
@@ -58,7 +58,10 @@ def per_op(binary, case):
 
 
 def main(binary, out_path):
-    rows = [(k, p, n) for k, p in CASES for n in SIZES.get(k, OTHER_SIZES)]
+    # The queues' cases only: Build and HeapSort time part of each step by hand,
+    # and a drawn size is drawn around 2^10 alone.
+    rows = [(k, p, n) for k, p in CASES if (k, p) not in WHOLE_ARRAY
+            for n in ([1 << 10] if p == "ascending_drawn_size" else SIZES.get(k, OTHER_SIZES))]
     cases = [row + (c,) for row in rows for c in SHOWN]
     # One valgrind a core, or as many as the build's job cap allows.
     jobs = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())

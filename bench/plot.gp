@@ -5,7 +5,7 @@
 # data's first line names the builds.
 set terminal svg size 1500,760 font "Helvetica,11" noenhanced background rgb "white"
 set output out
-set title "MaxHeap<int> against std::priority_queue<int>, on fresh keys, in four builds" font ",14"
+set title "MaxHeap<int> against std::priority_queue<int> (build: std::make_heap; heapsort: std::make_heap and std::sort_heap), on fresh keys, in four builds" font ",13"
 set ylabel "median time per operation ÷ std::priority_queue's (below 1.0 is faster)"
 set xlabel "workload, keys, N" offset 0,1
 set style data histograms

@@ -27,6 +27,7 @@ CONTENDERS = ["MaxHeap", "priority_queue", "push_pop_heap"]
 CASES = [
     ("fill_drain", "random"),
     ("fill_drain", "ascending"),
+    ("fill_drain", "ascending_drawn_size"),
     ("fill_drain", "descending"),
     ("fill_drain", "few"),
     ("hold", "random"),
@@ -34,12 +35,17 @@ CASES = [
     ("steady", "descending"),
     ("top_k_push_pop", "random"),
     ("steady", "uniform"),
+    ("build", "random"),
+    ("heapsort", "random"),
 ]
 # Workloads in which most new keys climb to the root and leave at once: no
 # user runs them on purpose, and they are held to a looser target.
 DEGENERATE = {("top_k_push_pop", "random"), ("steady", "uniform")}
 # Where keys come in no order and the heap should be well ahead.
 AHEAD = {("fill_drain", "random"), ("hold", "random")}
+# Build and HeapSort, whose standard contenders are std::make_heap, and
+# std::make_heap then std::sort_heap, over the same fresh keys.
+WHOLE_ARRAY = {("build", "random"): 0.80, ("heapsort", "random"): 0.70}
 # The targets, as the largest ratio allowed in any run of any build.
 TARGET = 1.00
 TARGET_AHEAD = 0.75
@@ -47,6 +53,8 @@ TARGET_DEGENERATE = 1.10
 
 
 def Target(kind, keys, n):
+    if (kind, keys) in WHOLE_ARRAY:
+        return WHOLE_ARRAY[(kind, keys)]
     if (kind, keys) in DEGENERATE:
         return TARGET_DEGENERATE
     if (kind, keys) in AHEAD and n <= 1 << 16:
@@ -85,7 +93,9 @@ def KeepBuild(build_dir):
         times = defaultdict(list)
         for b in results["benchmarks"]:
             if b.get("run_type") == "iteration":
-                times[b["run_name"]].append(round(1e9 / b["items_per_second"], 3))
+                # A case timed by hand is named with "/manual_time" after it.
+                name = b["run_name"].removesuffix("/manual_time")
+                times[name].append(round(1e9 / b["items_per_second"], 3))
         ctx = ctx or results["context"]
         runs.append({
             "date": results["context"].get("date", ""),
@@ -240,8 +250,12 @@ def Render(kept):
         "of the stream) and MaxHeap's ratio to `std::priority_queue<int>`'s median in the",
         "same run. Below 1.00 is faster. `std::push_heap`/`std::pop_heap` run the same",
         "library code as `std::priority_queue`, so their ratio (the gauge) shows how far",
-        "apart this machine measures identical work. [benchmarks.md](benchmarks.md) says",
-        "what each case is and why the targets are what they are.",
+        "apart this machine measures identical work. In the build and heapsort cases",
+        "(the time per key) both standard contenders run `std::make_heap`, and",
+        "`std::make_heap` then `std::sort_heap`, on a vector of the same keys, against",
+        "`MaxHeap::Build` (copying the keys into its slots) and `HeapSort`.",
+        "[benchmarks.md](benchmarks.md) says what each case is and why the targets are",
+        "what they are.",
         "",
         f"Machine: {ctx['processor']} ({ctx['machine']}), {ctx.get('num_cpus')} CPUs at "
         f"{ctx.get('mhz_per_cpu')} MHz; caches {Caches(ctx)}. "
@@ -250,8 +264,9 @@ def Render(kept):
         "## The ratio's range over the runs, in each build",
         "",
         f"A range in bold misses its target: at most {TARGET_AHEAD:.2f} for fill_drain random and hold at 2^10",
-        f"and 2^16, {TARGET_DEGENERATE:.2f} for the two degenerate workloads and {TARGET:.2f} for every other "
-        "case, in every run.",
+        f"and 2^16, {TARGET_DEGENERATE:.2f} for the two degenerate workloads, "
+        f"{WHOLE_ARRAY[('build', 'random')]:.2f} for build, {WHOLE_ARRAY[('heapsort', 'random')]:.2f} for heapsort "
+        f"and {TARGET:.2f} for every other case, in every run.",
         "",
     ]
     lines += Summary(builds, rows)

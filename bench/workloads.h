@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,11 @@ inline const char* Name(Pattern p)
 struct OurHeap {
     static constexpr std::string_view kName = "MaxHeap";
     explicit OurHeap(int capacity) : heap(capacity) {}
+    // Build and sort: a user's keys, in the elements the header takes.
+    std::vector<Element<int>> keys;
+    static void Set(Element<int>& slot, int key) { slot.key = key; }
+    void Build() { heap.Build(keys.begin(), keys.end()); }  // copies the keys into the heap's slots
+    void Sort() { HeapSort(keys.data(), keys.data() + keys.size()); }
     void Push(int key) { heap.Insert(Element<int>{key}); }
     int Pop()
     {
@@ -89,7 +95,20 @@ struct OurHeap {
     Element<int> out{};
 };
 
-struct StdQueue {
+// Build and sort as the standard library does them, in the user's own
+// vector: std::make_heap, and std::make_heap then std::sort_heap.
+struct StdAlgorithms {
+    std::vector<int> keys;
+    static void Set(int& slot, int key) { slot = key; }
+    void Build() { std::make_heap(keys.begin(), keys.end()); }
+    void Sort()
+    {
+        std::make_heap(keys.begin(), keys.end());
+        std::sort_heap(keys.begin(), keys.end());
+    }
+};
+
+struct StdQueue : StdAlgorithms {
     static constexpr std::string_view kName = "priority_queue";
     explicit StdQueue(int capacity) : queue(std::less<int>(), Reserved(capacity)) {}
     static std::vector<int> Reserved(int capacity)
@@ -111,7 +130,7 @@ struct StdQueue {
 
 // The same library code as std::priority_queue: how far apart one run
 // measures identical work.
-struct StdHeapAlgorithms {
+struct StdHeapAlgorithms : StdAlgorithms {
     static constexpr std::string_view kName = "push_pop_heap";
     explicit StdHeapAlgorithms(int capacity) { v.reserve(static_cast<std::size_t>(capacity)); }
     void Push(int key)
@@ -147,6 +166,11 @@ struct FillDrain {
     template <class Queue>
     long Step(Queue& queue)
     {
+        return Step(queue, n);
+    }
+    template <class Queue>
+    long Step(Queue& queue, int n)
+    {
         for (int i = 0; i < n; ++i) {
             queue.Push(Key(i));
         }
@@ -169,6 +193,28 @@ struct FillDrain {
             break;
         }
         return pool.Next();
+    }
+};
+
+// FillDrain of ascending keys, the size drawn afresh from 1008 to 1024 each
+// step: sorted keys at 2^10 that the processor cannot learn whole. The
+// operations are counted as they are done.
+struct FillDrainDrawnSize {
+    FillDrain fill_drain{Pattern::Ascending, 1024, {}};
+    long operations = 0;
+
+    int Capacity() const { return 1024; }
+    long OperationsPerStep() const { return 2L * 1016; }  // on average, for fixed work
+    template <class Queue>
+    void SetUp(Queue& /*queue*/)
+    {
+    }
+    template <class Queue>
+    long Step(Queue& queue)
+    {
+        const int n = 1008 + fill_drain.pool.Next(32) % 17;
+        operations += 2L * n;
+        return fill_drain.Step(queue, n);
     }
 };
 
@@ -289,10 +335,53 @@ struct SteadyDescending : Steady {
     }
 };
 
+// Build a heap of n fresh keys, or sort them: one step is one build or sort,
+// of which only the call is timed (Step returns its seconds), not the
+// writing of the keys into the user's array before it. Reported per key.
+struct BuildOrSort {
+    bool sort;
+    int n;
+    KeyPool pool;
+
+    int Capacity() const { return n; }
+    long OperationsPerStep() const { return n; }
+    template <class Queue>
+    void SetUp(Queue& queue)
+    {
+        queue.keys.resize(static_cast<std::size_t>(n));
+    }
+    template <class Queue>
+    double Step(Queue& queue)
+    {
+        for (auto& slot : queue.keys) {
+            Queue::Set(slot, pool.Next());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (sort) {
+            queue.Sort();
+        } else {
+            queue.Build();
+        }
+        const auto end = std::chrono::steady_clock::now();
+        return std::chrono::duration<double>(end - start).count();
+    }
+};
+
+// The cases timed by hand: f(kind, keys, n, workload).
+template <class F>
+void ForEachTimedCase(F f)
+{
+    for (int n : {1 << 10, 1 << 16, 1 << 20}) {
+        f("build", "random", n, BuildOrSort{false, n, {}});
+        f("heapsort", "random", n, BuildOrSort{true, n, {}});
+    }
+}
+
 // Every case of the suite: f(kind, keys, n, workload).
 template <class F>
 void ForEachCase(F f)
 {
+    f("fill_drain", "ascending_drawn_size", 1 << 10, FillDrainDrawnSize{});
     for (Pattern pattern : kPatterns) {
         for (int n : {1 << 10, 1 << 16, 1 << 20}) {
             f("fill_drain", Name(pattern), n, FillDrain{pattern, n, {}});

@@ -40,9 +40,7 @@ public:
     explicit MaxHeap(int max_count)
         : slots(new Element<Type>[SlotCount(max_count)]),
           count(0),
-          capacity(max_count),
-          last_rest(0),
-          paths_repeat(false)
+          capacity(max_count)
     {
     }
 
@@ -86,6 +84,92 @@ public:
         return &x;
     }
 
+private:
+    // Slot s of a heap whose slot 1 is `first`. HeapSort's array has no slot
+    // 0, so no pointer before `first` is ever formed.
+    class Slots {
+    public:
+        explicit Slots(Element<Type>* first) : one(first) {}
+        Element<Type>& operator[](std::size_t slot) const { return one[slot - 1]; }
+
+    private:
+        Element<Type>* one;
+    };
+
+    // The plain algorithm: the hole starts in slot i of a heap of n. While
+    // its larger child (the left one of two equal) is strictly larger than
+    // `key`, that child moves up into the hole, and the hole moves down to its
+    // slot. An equal child stops the key. Returns the slot where `key` comes
+    // to rest.
+    static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)
+    {
+        for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
+            if (j < n && heap[j].key < heap[j + 1].key) {
+                ++j;
+            }
+            if (!(key < heap[j].key)) {
+                break;
+            }
+            heap[i] = heap[j];
+            i = j;
+        }
+        return i;
+    }
+
+public:
+    // Replaces the heap's contents with [first, last), in that order in slots
+    // 1 to n, then sinks each parent from the last one (n/2) up to the root:
+    // below each, both subtrees are heaps already. O(n) moves in all. More
+    // elements than the capacity: "Heap Full", and the heap is left as it was.
+    template <class ForwardIterator>
+    void Build(ForwardIterator first, ForwardIterator last)
+    {
+        std::size_t n = 0;
+        for (ForwardIterator it = first; it != last; ++it) {
+            if (n++ == static_cast<std::size_t>(capacity)) {
+                HeapFull();
+                return;
+            }
+        }
+        std::size_t slot = 1;
+        for (; first != last; ++first) {
+            slots[slot++] = *first;
+        }
+        count = static_cast<int>(n);
+        BuildSlots(Heap(), n);
+        removals = Removals();  // these contents have seen no removal
+    }
+
+    // Gives the element in `slot` the new key: it climbs if its parent is now
+    // strictly smaller, and otherwise sinks. A slot outside 1 to size()
+    // changes nothing and returns false.
+    bool ChangeKey(int slot, const Type& key)
+    {
+        if (slot < 1 || slot > count) {
+            return false;
+        }
+        Place(static_cast<std::size_t>(slot), Element<Type>{key});
+        return true;
+    }
+
+    // Removes the element in `slot` into `x`. The last element takes its
+    // place and climbs or sinks from there. A slot outside 1 to size()
+    // returns null and leaves `x` untouched.
+    Element<Type>* DeleteAt(int slot, Element<Type>& x)
+    {
+        if (slot < 1 || slot > count) {
+            return nullptr;
+        }
+        const auto i = static_cast<std::size_t>(slot);
+        x = slots[i];
+        const Element<Type> last = slots[static_cast<std::size_t>(count)];
+        --count;
+        if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left
+            Place(i, last);
+        }
+        return &x;
+    }
+
     void display() const
     {
         std::cout << " [";
@@ -101,135 +185,56 @@ public:
     bool empty() const { return count == 0; }
     bool full() const { return count == capacity; }
     // The largest element, left in place; null on an empty heap. The pointer
-    // is good until the next Insert or DeleteMax.
+    // is good until the next call that changes the heap.
     const Element<Type>* top() const { return count == 0 ? nullptr : &slots[1]; }
 
 private:
+    template <class Key>
+    friend void HeapSort(Element<Key>* first, Element<Key>* last);
+
+    // What the header asks of a key type, said where it is first used.
+    template <class Key>
+    static auto Compares(int) -> decltype(static_cast<void>(static_cast<bool>(std::declval<const Key&>() <
+                                                                              std::declval<const Key&>())),
+                                          std::true_type());
+    template <class Key>
+    static std::false_type Compares(...);
+    static_assert(
+        std::is_default_constructible<Type>::value,
+        "the heap's key type needs a default constructor: the slots are made before any key is put in them");
+    static_assert(std::is_copy_constructible<Type>::value && std::is_copy_assignable<Type>::value,
+                  "the heap's key type must be copyable: keys are copied from slot to slot");
+    static_assert(decltype(Compares<Type>(0))::value,
+                  "the heap's key type needs operator<, giving a bool: keys are compared with < alone");
+
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
 
-    // The slot where `key` comes to rest, the hole starting in slot 1.
-    //
-    // Both loops below do the same thing and leave every key in the same
-    // slot; they differ only in speed. Which one is faster depends on whether
-    // the processor's branch predictor can guess the path, and the slot where
-    // a removal's key came to rest spells its path from the root (slot s/2 is
-    // the one above s). When the last two removals came to rest below the same
-    // slot, their paths differ in one step at most, the next one likely follows
-    // them, and the plain loop's branches are guessed; otherwise the two-level
-    // loop, which chooses without branching, beats a predictor that guesses wrong.
-    //
-    // Keys that are not cheap to copy always take the plain loop: the faster
-    // one pays off only when keys can be read ahead into registers.
-    std::size_t Sink(const Type& key)
+    Slots Heap() { return Slots(&slots[1]); }
+
+    // Puts `x` into the hole in slot i: it climbs as Insert's key does if its
+    // parent is strictly smaller, and otherwise sinks as DeleteMax's does.
+    void Place(std::size_t i, const Element<Type>& x)
     {
-        if (!kCheapToCopy) {
-            return SinkOneLevel(key);
+        if (i > 1 && slots[i / 2].key < x.key) {
+            do {
+                slots[i] = slots[i / 2];
+                i /= 2;
+            } while (i > 1 && slots[i / 2].key < x.key);
+        } else {
+            i = SinkFrom(Heap(), static_cast<std::size_t>(count), x.key, i);
         }
-        const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
-        paths_repeat = rest / 2 == last_rest / 2;
-        last_rest = rest;
-        return rest;
+        slots[i] = x;
     }
 
-    // The plain algorithm: while the hole's larger child (the left one of two
-    // equal) is strictly larger than `key`, that child moves up into the hole,
-    // and the hole moves down to its slot. An equal child stops the key.
-    std::size_t SinkOneLevel(const Type& key)
+    // The build that MaxHeap::Build and HeapSort share: each parent, from the
+    // last one up to the root, sinks into the heaps below it.
+    static void BuildSlots(Slots heap, std::size_t n)
     {
-        const auto n = static_cast<std::size_t>(count);
-        std::size_t i = 1;
-        for (std::size_t j = 2; j <= n; j = 2 * i) {
-            if (j < n && slots[j].key < slots[j + 1].key) {
-                ++j;
-            }
-            if (!(key < slots[j].key)) {
-                break;
-            }
-            slots[i] = slots[j];
-            i = j;
+        for (std::size_t i = n / 2; i >= 1; --i) {
+            const Element<Type> x = heap[i];
+            heap[SinkFrom(heap, n, x.key, i)] = x;
         }
-        return i;
-    }
-
-    // Small and trivially copyable, like int: keys read ahead fit in registers.
-    static constexpr bool kCheapToCopy = std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16;
-    using Ahead = typename std::conditional<kCheapToCopy, const Type, const Type&>::type;
-
-    // The same, two levels a step while the hole has all four grandchildren.
-    // Their keys are read with the children's, before either choice is known,
-    // so that a step waits on memory once rather than twice; and each choice
-    // is made without a branch, which keys in no order would mispredict.
-    std::size_t SinkTwoLevels(const Type& key)
-    {
-        const auto n = static_cast<std::size_t>(count);
-        std::size_t i = 1;
-        while (4 * i + 3 <= n) {
-            // Whichever way this step goes, the next one reads keys among slots
-            // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
-            // than the core's caches waits for them one step at a time. Only
-            // slots in the heap: past the array lies memory that is not the
-            // heap's, or none at all.
-            if (8 * i + 7 <= n) {
-                Prefetch(8 * i);
-                Prefetch(8 * i + 7);
-            }
-            if (16 * i + 15 <= n) {
-                Prefetch(16 * i);
-                Prefetch(16 * i + 15);
-            }
-            const std::size_t c = 2 * i;
-            Ahead left = slots[c].key;
-            Ahead right = slots[c + 1].key;
-            Ahead g0 = slots[2 * c].key;
-            Ahead g1 = slots[2 * c + 1].key;
-            Ahead g2 = slots[2 * c + 2].key;
-            Ahead g3 = slots[2 * c + 3].key;
-
-            // Both pairs of grandchildren are compared now, before the first
-            // choice is known: in_left is where the larger of the left child's
-            // two stands among the four (0 or 1), in_right the same under the
-            // right child (2 or 3), and 0 - go_right, all ones when the right
-            // child won, picks one without a branch. Written as a choice
-            // between keys (go_right ? g2 : g0), it became a branch in one
-            // compiler's code and a second load in another's, each a wait the
-            // step was meant to avoid; a test reads both compilers' code.
-            const auto go_right = static_cast<std::size_t>(left < right);
-            const auto in_left = static_cast<std::size_t>(g0 < g1);
-            const std::size_t in_right = 2 + static_cast<std::size_t>(g2 < g3);
-            const std::size_t j = c + go_right;
-            const std::size_t k = 2 * c + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
-            if (!(key < slots[j].key)) {
-                return i;
-            }
-            slots[i] = slots[j];
-            if (!(key < slots[k].key)) {
-                return j;
-            }
-            slots[j] = slots[k];
-            i = k;
-        }
-        // The last level or two, one at a time; a lone child has no sibling to beat.
-        for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
-            j += static_cast<std::size_t>(j < n && slots[j].key < slots[j + 1].key);
-            if (!(key < slots[j].key)) {
-                break;
-            }
-            slots[i] = slots[j];
-            i = j;
-        }
-        return i;
-    }
-
-    // A hint to start loading a slot's cache line. Where the compiler has no
-    // such builtin it does nothing: the result is the same either way.
-    void Prefetch(std::size_t slot) const
-    {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&slots[slot]);
-#else
-        static_cast<void>(slot);
-#endif
     }
 
     static std::size_t SlotCount(int max_count)
@@ -245,8 +250,149 @@ private:
     std::unique_ptr<Element<Type>[]> slots;
     int count;
     int capacity;
-    // Where the last removal's key came to rest, and whether it was where the
-    // one before it came to rest: see Sink.
-    std::size_t last_rest;
-    bool paths_repeat;
+
+    // ---- Faster removal for keys cheap to copy --------------------------
+    //
+    // Everything below leaves every key in the slot SinkOneLevel would; it
+    // differs only in speed. docs/benchmarks.md has the measurements.
+
+    // Small and trivially copyable, like int: keys read ahead fit in registers.
+    // Other keys always take the plain loop, which copies one a level.
+    static constexpr bool kCheapToCopy = std::is_trivially_copyable<Type>::value && sizeof(Type) <= 16;
+    using Ahead = typename std::conditional<kCheapToCopy, const Type, const Type&>::type;
+
+    // DeleteMax's sink, from the root.
+    std::size_t Sink(const Type& key)
+    {
+        if (!kCheapToCopy) {
+            return SinkOneLevel(Heap(), static_cast<std::size_t>(count), key, 1);
+        }
+        return removals.Sink(Heap(), static_cast<std::size_t>(count), key);
+    }
+
+    // A sink from any slot: Build, ChangeKey and DeleteAt, whose paths do not
+    // repeat the way a run of removals' do.
+    static std::size_t SinkFrom(Slots heap, std::size_t n, const Type& key, std::size_t i)
+    {
+        return kCheapToCopy ? SinkTwoLevels(heap, n, key, i) : SinkOneLevel(heap, n, key, i);
+    }
+
+    // Chooses a loop for each removal from the root. Whether the plain loop
+    // or the two-level one is faster depends on whether the branch predictor
+    // can guess the path, and the slot where a removal's key came to rest
+    // spells its path (slot s/2 is the one above s). When the last two came
+    // to rest below the same slot, their paths differ in one step at most,
+    // the next one likely follows them, and the plain loop's branches are
+    // guessed; otherwise the two-level loop, which does not branch on keys,
+    // beats a predictor that guesses wrong.
+    class Removals {
+    public:
+        std::size_t Sink(Slots heap, std::size_t n, const Type& key)
+        {
+            if (!kCheapToCopy) {
+                return SinkOneLevel(heap, n, key, 1);
+            }
+            const std::size_t rest =
+                paths_repeat ? SinkOneLevel(heap, n, key, 1) : SinkTwoLevels(heap, n, key, 1);
+            paths_repeat = rest / 2 == last_rest / 2;
+            last_rest = rest;
+            return rest;
+        }
+
+    private:
+        std::size_t last_rest = 0;
+        bool paths_repeat = false;
+    };
+    Removals removals;
+
+    // The plain loop, two levels a step while the hole has all four
+    // grandchildren.
+    static std::size_t SinkTwoLevels(Slots heap, std::size_t n, const Type& key, std::size_t i)
+    {
+        while (4 * i + 3 <= n) {
+            // Whichever way this step goes, the next one reads keys among slots
+            // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
+            // than the core's caches waits for them one step at a time. Only
+            // slots in the heap: past it lies memory that is not the heap's.
+            if (8 * i + 7 <= n) {
+                Prefetch(heap, 8 * i);
+                Prefetch(heap, 8 * i + 7);
+            }
+            if (16 * i + 15 <= n) {
+                Prefetch(heap, 16 * i);
+                Prefetch(heap, 16 * i + 15);
+            }
+            // All six keys are read before either choice is known, so that a
+            // step waits on memory once rather than twice.
+            const std::size_t c = 2 * i;
+            Ahead left = heap[c].key;
+            Ahead right = heap[c + 1].key;
+            Ahead g0 = heap[2 * c].key;
+            Ahead g1 = heap[2 * c + 1].key;
+            Ahead g2 = heap[2 * c + 2].key;
+            Ahead g3 = heap[2 * c + 3].key;
+
+            // Each choice without a branch, which keys in no order would
+            // mispredict: in_left is where the larger of the left child's
+            // two stands among the four (0 or 1), in_right the same under
+            // the right child (2 or 3), and the mask 0 - go_right, all ones
+            // when the right child won, picks one of them.
+            const auto go_right = static_cast<std::size_t>(left < right);
+            const auto in_left = static_cast<std::size_t>(g0 < g1);
+            const std::size_t in_right = 2 + static_cast<std::size_t>(g2 < g3);
+            const std::size_t j = c + go_right;
+            const std::size_t k = 2 * c + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
+            if (!(key < heap[j].key)) {
+                return i;
+            }
+            heap[i] = heap[j];
+            if (!(key < heap[k].key)) {
+                return j;
+            }
+            heap[j] = heap[k];
+            i = k;
+        }
+        // The last level or two, one at a time; a lone child has no sibling to beat.
+        for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
+            j += static_cast<std::size_t>(j < n && heap[j].key < heap[j + 1].key);
+            if (!(key < heap[j].key)) {
+                break;
+            }
+            heap[i] = heap[j];
+            i = j;
+        }
+        return i;
+    }
+
+    // A hint to start loading a slot's cache line. Where the compiler has no
+    // such builtin it does nothing: the result is the same either way.
+    static void Prefetch(Slots heap, std::size_t slot)
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&heap[slot]);
+#else
+        static_cast<void>(heap);
+        static_cast<void>(slot);
+#endif
+    }
 };
+
+// Sorts [first, last) by key, ascending, in place and with no allocation:
+// `first` is slot 1 of a heap of them all. The heap is built as Build builds
+// it; then each round is DeleteMax's own moves, and the largest key goes to
+// the slot the shrunk heap gives up, at its end.
+template <class Type>
+void HeapSort(Element<Type>* first, Element<Type>* last)
+{
+    using Heap = MaxHeap<Type>;
+    const auto n = static_cast<std::size_t>(last - first);
+    const typename Heap::Slots heap(first);
+    Heap::BuildSlots(heap, n);
+    typename Heap::Removals removals;
+    for (std::size_t m = n; m > 1; --m) {
+        const Element<Type> x = heap[1];
+        const Element<Type> end = heap[m];
+        heap[removals.Sink(heap, m - 1, end.key)] = end;
+        heap[m] = x;
+    }
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <compare>
+#include <forward_list>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -192,6 +193,159 @@ INSTANTIATE_TEST_SUITE_P(Ties, ArrangementTest, ::testing::Values(
                 8, "22a 20a 15a 11a 9a 8a 5a 3a ", " [3b,2a, ] \n", "3b"}),
     [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// ChangeKey, DeleteAt and Build on a heap built from `built`, ties included:
+// a changed key climbs only past a strictly smaller parent and otherwise
+// sinks; the last element fills a removed slot and climbs or sinks from
+// there; Build sinks the parents from the last one back to the root.
+struct Change {
+    const char* name;
+    const char* built;  // keys given to Build, in order
+    const char* shown;  // display() after the Build
+    int slot;           // then ChangeKey(slot, key), or DeleteAt(slot) where key is null
+    const char* key;
+    const char* removed;  // what DeleteAt removed
+    const char* after;    // display() at the end
+};
+
+void PrintTo(const Change& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChangeTest : public HeapTest, public ::testing::WithParamInterface<Change> {};
+
+std::vector<Element<Tagged>> Keys(const char* text)
+{
+    std::vector<Element<Tagged>> keys;
+    std::istringstream in(text);
+    for (Tagged key{}; in >> key.value >> key.tag;) {
+        keys.push_back(E(key));
+    }
+    return keys;
+}
+
+TEST_P(ChangeTest, SlotsHoldTheExpectedKeys)
+{
+    const Change& c = GetParam();
+    const std::vector<Element<Tagged>> built = Keys(c.built);
+    MaxHeap<Tagged> heap(8);
+    heap.Build(built.begin(), built.end());
+    EXPECT_EQ(Shown(heap), c.shown);
+    if (c.key != nullptr) {
+        EXPECT_TRUE(heap.ChangeKey(c.slot, Keys(c.key).at(0).key));
+        EXPECT_EQ(heap.size(), static_cast<int>(built.size()));
+    } else {
+        Element<Tagged> out{};
+        ASSERT_EQ(heap.DeleteAt(c.slot, out), &out);
+        std::ostringstream removed;
+        removed << out.key;
+        EXPECT_EQ(removed.str(), c.removed);
+        EXPECT_EQ(heap.size(), static_cast<int>(built.size()) - 1);
+    }
+    EXPECT_EQ(Shown(heap), c.after);
+    EXPECT_EQ(Written(), "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ties, ChangeTest, ::testing::Values(
+    Change{"BuildSinksTheLastParentFirst", "3a 3b 3c 5a",      " [5a,3a,3c,3b, ] \n",        1, "3x", "", " [3x,3a,3c,3b, ] \n"},
+    Change{"ChangedKeyBelowAnEqualParentSinks", "8a 5a 7a 3a 2a", " [8a,5a,7a,3a,2a, ] \n",  4, "5x", "", " [8a,5a,7a,5x,2a, ] \n"},
+    Change{"ChangedKeyClimbsPastSmallerParents", "8a 5a 7a 3a 2a", " [8a,5a,7a,3a,2a, ] \n", 5, "9x", "", " [9x,8a,7a,3a,5a, ] \n"},
+    Change{"ChangedKeySinksToTheLeftOfEqualChildren", "9a 4a 4b 1a", " [9a,4a,4b,1a, ] \n",  1, "2x", "", " [4a,2x,4b,1a, ] \n"},
+    Change{"LastElementClimbsIntoARemovedSlot", "10a 3a 9a 2a 1a 8a 7a", " [10a,3a,9a,2a,1a,8a,7a, ] \n",
+           4, nullptr, "2a", " [10a,7a,9a,3a,1a,8a, ] \n"},
+    Change{"LastElementSinksIntoARemovedSlot", "9a 4a 4b 1a 1b", " [9a,4a,4b,1a,1b, ] \n",  1, nullptr, "9a", " [4a,1b,4b,1a, ] \n"},
+    Change{"RemovingTheLastSlotMovesNothing", "9a 4a 4b 1a", " [9a,4a,4b,1a, ] \n",        4, nullptr, "1a", " [9a,4a,4b, ] \n"}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(HeapTest, SlotsOutsideTheHeapChangeNothing)
+{
+    MaxHeap<Tagged> heap(8);
+    const std::vector<Element<Tagged>> built = Keys("6a 4a 5a");
+    heap.Build(built.begin(), built.end());
+    const std::string before = Shown(heap);
+    for (int slot : {INT_MIN, -1, 0, 4, 8, INT_MAX}) {
+        EXPECT_FALSE(heap.ChangeKey(slot, Tagged{99, 'x'})) << "slot " << slot;
+        Element<Tagged> out{Tagged{-7, 'o'}};
+        EXPECT_EQ(heap.DeleteAt(slot, out), nullptr) << "slot " << slot;
+        EXPECT_EQ(out.key.value, -7) << "slot " << slot << " wrote the destination";
+        EXPECT_EQ(Shown(heap), before) << "slot " << slot;
+    }
+    EXPECT_EQ(heap.size(), 3);
+    EXPECT_EQ(Written(), "");
+
+    MaxHeap<int> empty(4);
+    Element<int> out{5};
+    EXPECT_FALSE(empty.ChangeKey(1, 3));
+    EXPECT_EQ(empty.DeleteAt(1, out), nullptr);
+    EXPECT_EQ(out.key, 5);
+}
+
+TEST_F(HeapTest, BuildBeyondTheCapacityLeavesTheHeapAsItWas)
+{
+    MaxHeap<Tagged> heap(3);
+    heap.Insert(E(Tagged{2, 'a'}));
+    heap.Insert(E(Tagged{7, 'a'}));
+    const std::vector<Element<Tagged>> four = Keys("1b 9b 3b 5b");
+    heap.Build(four.begin(), four.end());
+    EXPECT_EQ(Written(), "Heap Full");
+    EXPECT_EQ(Shown(heap), " [7a,2a, ] \n");
+    EXPECT_EQ(heap.size(), 2);
+
+    // Exactly the capacity fits, and an empty range empties the heap.
+    heap.Build(four.begin(), four.begin() + 3);
+    EXPECT_EQ(Written(), "");
+    EXPECT_EQ(Shown(heap), " [9b,1b,3b, ] \n");
+    EXPECT_TRUE(heap.full());
+    heap.Build(four.begin(), four.begin());
+    EXPECT_TRUE(heap.empty());
+    EXPECT_EQ(heap.top(), nullptr);
+    EXPECT_EQ(Written(), "");
+
+    // A heap of no capacity takes an empty Build and refuses one key.
+    MaxHeap<Tagged> none(0);
+    none.Build(four.begin(), four.begin());
+    EXPECT_EQ(Written(), "");
+    none.Build(four.begin(), four.begin() + 1);
+    EXPECT_EQ(Written(), "Heap Full");
+}
+
+// Build takes any forward range of elements, read twice: once to count them.
+TEST_F(HeapTest, BuildTakesAForwardRange)
+{
+    const std::forward_list<Element<int>> keys{E(3), E(8), E(1), E(8), E(5)};
+    MaxHeap<int> heap(5);
+    heap.Build(keys.begin(), keys.end());
+    EXPECT_EQ(Shown(heap), " [8,8,1,3,5, ] \n");
+}
+
+// The sort touches exactly [first, last): guards on both sides stay as they are.
+TEST(HeapSort, SortsOnlyTheRangeItIsGiven)
+{
+    struct Case {
+        std::vector<int> keys;
+        std::vector<int> sorted;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{4}, {4}}, Case{{5, 2}, {2, 5}}, Case{{2, 5}, {2, 5}},
+                          Case{{3, 9, 1, 9, 4, 0, 5}, {0, 1, 3, 4, 5, 9, 9}}}) {
+        std::vector<Element<int>> slots{E(-100)};
+        for (int key : c.keys) {
+            slots.push_back(E(key));
+        }
+        slots.push_back(E(100));
+        HeapSort(slots.data() + 1, slots.data() + slots.size() - 1);
+        std::vector<int> got;
+        for (std::size_t i = 1; i + 1 < slots.size(); ++i) {
+            got.push_back(slots[i].key);
+        }
+        EXPECT_EQ(got, c.sorted);
+        EXPECT_EQ(slots.front().key, -100);
+        EXPECT_EQ(slots.back().key, 100);
+    }
+    HeapSort<int>(nullptr, nullptr);  // an empty range needs no array at all
+}
 
 // A key that is not trivially copyable, which counts its copies: such keys
 // take the plain loop, which copies each key once a level.

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the project from its build tree, checks that the licence is beside
 # the header and the programs, then builds and runs a user's project against
-# the installed package: a program at every standard it lists, and the
-# README's example program, whose output must be the one the README shows.
+# the installed package: a program at every standard it lists, and each of the
+# README's example programs, whose output must be the one the README shows.
 # usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README (beside LICENSE)
 set -u
 build=$1 cxx=$2 consumer=$3 readme=$4
@@ -11,15 +11,21 @@ work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The first block of the given language in the README's "Using the heap".
+# The N-th block of the given language in the README's "Using the heap".
 block() {
   awk '/^## Using the heap$/ { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
-    awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside'
+    awk -v fence="\`\`\`$1" -v n="$2" '$0 == fence { k++; inside = k == n; next } inside && $0 == "```" { exit } inside'
 }
-block cpp >"$work/readme_example.cpp"
-block text >"$work/readme_example.expected"
-[ -s "$work/readme_example.cpp" ] && [ -s "$work/readme_example.expected" ] ||
-  fail "no cpp block and text block under 'Using the heap' in $readme"
+# Each cpp block is a whole program, and the text block of the same number is what it writes.
+examples=""
+n=1
+while block cpp $n >"$work/readme_example_$n.cpp" && [ -s "$work/readme_example_$n.cpp" ]; do
+  block text $n >"$work/readme_example_$n.expected"
+  [ -s "$work/readme_example_$n.expected" ] || fail "no text block for cpp block $n under 'Using the heap' in $readme"
+  examples="$examples;$work/readme_example_$n.cpp"
+  n=$((n + 1))
+done
+[ -n "$examples" ] || fail "no cpp block and text block under 'Using the heap' in $readme"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 for licence in include/heap/LICENSE share/doc/priority_queues/LICENSE; do
@@ -28,7 +34,7 @@ done
 
 configure() {
   cmake -S "$consumer" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" -DREADME_EXAMPLE="$work/readme_example.cpp" \
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" -DREADME_EXAMPLES="${examples#;}" \
     >"$work/$1.log" 2>&1
 }
 
@@ -49,7 +55,11 @@ for program in "$work"/build/consumer_cxx*; do
 done
 [ "$ran" -gt 0 ] || fail "no consumer program was built"
 
-"$work/build/readme_example" >"$work/readme_example.out" || fail "the README's example exited with $?"
-cmp "$work/readme_example.expected" "$work/readme_example.out" ||
-  fail "the README's example wrote: $(cat "$work/readme_example.out")"
-echo "ok: $ran standards, and the README's example"
+k=1
+while [ "$k" -lt "$n" ]; do
+  "$work/build/readme_example_$k" >"$work/readme_example_$k.out" || fail "the README's example $k exited with $?"
+  cmp "$work/readme_example_$k.expected" "$work/readme_example_$k.out" ||
+    fail "the README's example $k wrote: $(cat "$work/readme_example_$k.out")"
+  k=$((k + 1))
+done
+echo "ok: $ran standards, and the README's $((n - 1)) examples"

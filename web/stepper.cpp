@@ -485,8 +485,6 @@ void DeleteMaxLines(Lines& lines, bool empty)
     lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
     // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
     lines.Ran(Anchor::SinkPlain);
-    lines.Ran(Anchor::SinkN);
-    lines.Ran(Anchor::SinkRoot);
     for (;;) {
         lines.Ran(Anchor::SinkFor);
         // Past the last slot, j <= n is false: nothing is compared again.

@@ -69,6 +69,25 @@ void UseEveryMember(const Key (&ascending)[3], std::ostringstream& written)
     Check(heap.DeleteMax(out) == nullptr && !(out.key < middle) && !(middle < out.key),
           "an empty heap returns null and leaves out alone");
     Check(written.str() == "Heap Empty\n" && heap.empty(), "and says so");
+
+    // The lesson's other operations: a build refused, then one that fits.
+    const Element<Key> three[] = {{low}, {middle}, {high}};
+    written.str("");
+    heap.Build(three, three + 3);
+    Check(written.str() == "Heap Full" && heap.empty(), "a build beyond the capacity is refused");
+    heap.Build(three, three + 2);
+    top = heap.top();
+    Check(heap.full() && top != nullptr && !(top->key < middle), "a build of two puts the larger on top");
+    Check(heap.ChangeKey(2, high) && top != nullptr && !(top->key < high), "a changed key climbs");
+    Check(!heap.ChangeKey(3, low) && !heap.ChangeKey(0, low), "a slot outside the heap changes nothing");
+    Check(heap.DeleteAt(1, out) == &out && !(out.key < high) && heap.size() == 1,
+          "DeleteAt removes at a slot");
+    Check(heap.DeleteAt(2, out) == nullptr, "DeleteAt refuses a slot outside the heap");
+
+    Element<Key> sorted[] = {{high}, {low}, {middle}};
+    HeapSort(sorted, sorted + 3);
+    Check(!(sorted[0].key < low) && !(sorted[1].key < middle) && !(sorted[2].key < high),
+          "HeapSort sorts ascending");
 }
 
 }  // namespace

@@ -9,7 +9,19 @@
 //
 // The script, a byte at a time:
 //   first byte                  the capacity, 0 to 255
-//   0x00 to 0xBF                insert the key byte % 24 (many ties)
+//   0x00 to 0xAF                insert the key byte % 24 (many ties)
+//   0xB0 to 0xBF                by op % 4, with the bytes after it as operands
+//                               (0 where the input has ended):
+//                               0  ChangeKey: a slot byte, then the key byte % 24
+//                               1  DeleteAt: a slot byte
+//                               2  Build from a count byte's keys
+//                               3  HeapSort a count byte's keys, on an array of
+//                                  their own, checked against the plain sort
+//                               A slot byte is slot byte % (size + 2), so 0 and
+//                               size + 1 come up too, or -1 for 0xFF. The keys
+//                               of a count are the bulk patterns below by
+//                               (op / 4) % 4, the scrambled one being instead
+//                               the bytes of the input from the count on, % 24.
 //   0xC0 to 0xDF                insert 16 to 128 keys at once: ascending,
 //                               descending, all equal, or in a scrambled order
 //   0xE0 to 0xFF                remove the largest key 1 to 32 times
@@ -19,6 +31,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "heap/max_heap.h"
 #include "plain_heap.h"
@@ -48,8 +61,7 @@ public:
 
     void Insert(int k)
     {
-        Tagged<Value> key{{}, ++serial_};
-        MakeValue(k, key.value);
+        const Tagged<Value> key = Key(k);
         const bool full = static_cast<int>(plain_.Size()) == capacity_;
         heap_.Insert(Element<Tagged<Value>>{key});
         Expect("Insert's message", Written(), full ? "Heap Full" : "");
@@ -73,17 +85,104 @@ public:
             if (max != &out) {
                 Fail("DeleteMax's result", "not its argument", "its argument");
             }
-            std::ostringstream got;
-            std::ostringstream wanted;
-            got << out.key;
-            wanted << plain_.Top();
-            Expect("the key removed", got.str(), wanted.str());
+            Expect("the key removed", Shown(out.key), Shown(plain_.Top()));
             plain_.DeleteMax();
         }
         Compare();
     }
 
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a slot, then a key, as the heap's own
+    void ChangeKey(int slot, int k)
+    {
+        const Tagged<Value> key = Key(k);
+        const bool changed = heap_.ChangeKey(slot, key);
+        if (changed != plain_.ChangeKey(slot, key)) {
+            Fail("ChangeKey's result", changed ? "true" : "false", changed ? "false" : "true");
+        }
+        Compare();
+    }
+
+    void DeleteAt(int slot)
+    {
+        Element<Tagged<Value>> out{{{}, -1}};
+        Tagged<Value> wanted{{}, -1};
+        const Element<Tagged<Value>>* removed = heap_.DeleteAt(slot, out);
+        const bool ok = plain_.DeleteAt(slot, wanted);
+        if (removed != (ok ? &out : nullptr)) {
+            Fail("DeleteAt's result", removed == nullptr ? "null" : "a result", ok ? "its argument" : "null");
+        }
+        Expect("the key removed at the slot", Shown(out.key), Shown(wanted));
+        Compare();
+    }
+
+    void Build(const std::vector<int>& keys)
+    {
+        const std::vector<Tagged<Value>> tagged = Keys(keys);
+        const std::vector<Element<Tagged<Value>>> elements = Elements(tagged);
+        const bool full = static_cast<int>(keys.size()) > capacity_;
+        heap_.Build(elements.begin(), elements.end());
+        Expect("Build's message", Written(), full ? "Heap Full" : "");
+        if (!full) {
+            plain_.Build(tagged);
+        }
+        Compare();
+    }
+
+    // Sorts an array of its own; the heap is not involved.
+    void Sort(const std::vector<int>& keys)
+    {
+        const std::vector<Tagged<Value>> tagged = Keys(keys);
+        std::vector<Element<Tagged<Value>>> elements = Elements(tagged);
+        HeapSort(elements.data(), elements.data() + elements.size());
+        std::string got;
+        std::string wanted;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            got += Shown(elements[i].key) + ",";
+        }
+        for (const Tagged<Value>& key : PlainHeap<Tagged<Value>>::Sorted(tagged)) {
+            wanted += Shown(key) + ",";
+        }
+        Expect("HeapSort's slots", got, wanted);
+        Expect("HeapSort's messages", Written(), "");
+    }
+
+    int Size() const { return heap_.size(); }
+
 private:
+    Tagged<Value> Key(int k)
+    {
+        Tagged<Value> key{{}, ++serial_};
+        MakeValue(k, key.value);
+        return key;
+    }
+
+    std::vector<Tagged<Value>> Keys(const std::vector<int>& keys)
+    {
+        std::vector<Tagged<Value>> tagged;
+        tagged.reserve(keys.size());
+        for (int k : keys) {
+            tagged.push_back(Key(k));
+        }
+        return tagged;
+    }
+
+    static std::vector<Element<Tagged<Value>>> Elements(const std::vector<Tagged<Value>>& keys)
+    {
+        std::vector<Element<Tagged<Value>>> elements;
+        elements.reserve(keys.size());
+        for (const Tagged<Value>& key : keys) {
+            elements.push_back(Element<Tagged<Value>>{key});
+        }
+        return elements;
+    }
+
+    static std::string Shown(const Tagged<Value>& key)
+    {
+        std::ostringstream text;
+        text << key;
+        return text.str();
+    }
+
     std::string Written()
     {
         std::string text = written_.str();
@@ -143,14 +242,50 @@ int BulkKey(Bulk pattern, int j)
     return (j * 37) % 11;  // with ties
 }
 
+// One of the operations 0xB0 to 0xBF, at data[at], with its operands: returns
+// the position of its last byte.
+template <class Value>
+std::size_t Lesson(Script<Value>& script, const std::uint8_t* data, std::size_t size, std::size_t at)
+{
+    const int op = data[at];
+    auto operand = [&] { return ++at < size ? data[at] : 0; };
+    const int kind = op % 4;
+    if (kind < 2) {
+        const int byte = operand();
+        const int slot = byte == 0xFF ? -1 : byte % (script.Size() + 2);
+        if (kind == 0) {
+            script.ChangeKey(slot, operand() % 24);
+        } else {
+            script.DeleteAt(slot);
+        }
+        return at;
+    }
+    const auto pattern = static_cast<Bulk>((op / 4) % 4);
+    const int count = operand();
+    std::vector<int> keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        keys.push_back(pattern == Bulk::Scrambled ? data[(at + static_cast<std::size_t>(j)) % size] % 24
+                                                  : BulkKey(pattern, j));
+    }
+    if (kind == 2) {
+        script.Build(keys);
+    } else {
+        script.Sort(keys);
+    }
+    return at;
+}
+
 template <class Value>
 void Run(const std::uint8_t* data, std::size_t size)
 {
     Script<Value> script(data[0]);
     for (std::size_t at = 1; at < size; ++at) {
         const int op = data[at];
-        if (op < 0xC0) {
+        if (op < 0xB0) {
             script.Insert(op % 24);
+        } else if (op < 0xC0) {
+            at = Lesson(script, data, size, at);
         } else if (op < 0xE0) {
             const int count = (((op >> 2) & 7) + 1) * 16;
             for (int j = 0; j < count; ++j) {
