@@ -21,7 +21,7 @@ const STATEMENT = {
     empty: /^HeapEmpty\(\);$/,
     leave: /^x = slots\[1\];$/,
     aside: /^const Element<Type> last = slots\[static_cast<std::size_t>\(count\)\];$/,
-    sink: /^slots\[i\] = slots\[j\];$/,
+    sink: /^heap\[i\] = heap\[j\];$/,
     restSink: /^slots\[Sink\(last\.key\)\] = last;$/,
     restEmpty: /^slots\[Sink\(last\.key\)\] = last;$/,
   },
