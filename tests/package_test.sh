@@ -3,7 +3,7 @@
 # Installs the project from its build tree, checks that the licence is beside
 # the header and the programs, then builds and runs a user's project against
 # the installed package: a program at every standard it lists, and the
-# README's example program, whose output must be the one the README shows.
+# README's example programs, whose output must be the one the README shows.
 # usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README (beside LICENSE)
 set -u
 build=$1 cxx=$2 consumer=$3 readme=$4
@@ -11,15 +11,19 @@ work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The first block of the given language in the README's "Using the heap".
+# The first block of the given language in the given section of the README.
 block() {
-  awk '/^## Using the heap$/ { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
-    awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside'
+  awk -v section="## $1" '$0 == section { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
+    awk -v fence="\`\`\`$2" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside'
 }
-block cpp >"$work/readme_example.cpp"
-block text >"$work/readme_example.expected"
-[ -s "$work/readme_example.cpp" ] && [ -s "$work/readme_example.expected" ] ||
-  fail "no cpp block and text block under 'Using the heap' in $readme"
+# Each example: its section, and the name it is built and run under.
+for example in "Using the heap|readme_example" "Which heap to use|readme_pq_example"; do
+  section=${example%|*} name=${example#*|}
+  block "$section" cpp >"$work/$name.cpp"
+  block "$section" text >"$work/$name.expected"
+  [ -s "$work/$name.cpp" ] && [ -s "$work/$name.expected" ] ||
+    fail "no cpp block and text block under '$section' in $readme"
+done
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 for licence in include/heap/LICENSE share/doc/priority_queues/LICENSE; do
@@ -29,6 +33,7 @@ done
 configure() {
   cmake -S "$consumer" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" -DREADME_EXAMPLE="$work/readme_example.cpp" \
+    -DREADME_PQ_EXAMPLE="$work/readme_pq_example.cpp" \
     >"$work/$1.log" 2>&1
 }
 
@@ -49,7 +54,8 @@ for program in "$work"/build/consumer_cxx*; do
 done
 [ "$ran" -gt 0 ] || fail "no consumer program was built"
 
-"$work/build/readme_example" >"$work/readme_example.out" || fail "the README's example exited with $?"
-cmp "$work/readme_example.expected" "$work/readme_example.out" ||
-  fail "the README's example wrote: $(cat "$work/readme_example.out")"
-echo "ok: $ran standards, and the README's example"
+for name in readme_example readme_pq_example; do
+  "$work/build/$name" >"$work/$name.out" || fail "the README's example $name exited with $?"
+  cmp "$work/$name.expected" "$work/$name.out" || fail "the README's example $name wrote: $(cat "$work/$name.out")"
+done
+echo "ok: $ran standards, and the README's examples"
