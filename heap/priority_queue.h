@@ -43,11 +43,13 @@ struct IsPlainOrder<std::greater<>, T> : std::true_type {
 };
 #endif
 
-// Whether swapping two T can throw, swap found as std::swap finds it.
+// Whether swapping two A and swapping two B cannot throw, swap looked up as
+// a call to swap after `using std::swap` looks it up.
 using std::swap;
-template <class T>
+template <class A, class B>
 struct NothrowSwappable {
-    static constexpr bool value = noexcept(swap(std::declval<T&>(), std::declval<T&>()));
+    static constexpr bool value = noexcept(swap(std::declval<A&>(), std::declval<A&>()))&& noexcept(
+        swap(std::declval<B&>(), std::declval<B&>()));
 };
 
 }  // namespace detail
@@ -178,8 +180,7 @@ public:
         }
     }
 
-    void swap(priority_queue& other) noexcept(
-        detail::NothrowSwappable<Container>::value&& detail::NothrowSwappable<Compare>::value)
+    void swap(priority_queue& other) noexcept(detail::NothrowSwappable<Container, Compare>::value)
     {
         using std::swap;
         swap(c, other.c);
@@ -216,7 +217,7 @@ private:
         At(i) = std::move(value);
     }
 
-    // Everything below is MaxHeap's sink (see Sink in max_heap.h for why
+    // Everything below is MaxHeap's faster removal (max_heap.h says why
     // there are two loops and how the chooser picks one), on indices shifted
     // by one: MaxHeap's slot s is index s-1 here, so its slot 1 is index 0,
     // and "key < x" is comp(key, x).
@@ -232,8 +233,7 @@ private:
             return SinkOneLevel(key);
         }
         const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
-        // Below the same index: the parent of i is (i-1)/2, and a rest at the
-        // root has none, as slot 1 has slot 0 as its parent in MaxHeap.
+        // MaxHeap's rest / 2 == last_rest / 2, on its slot numbers.
         paths_repeat = (rest + 1) / 2 == (last_rest + 1) / 2;
         last_rest = rest;
         return rest;
