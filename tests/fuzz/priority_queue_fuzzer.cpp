@@ -8,13 +8,9 @@
 // ints ordered by greater, held to the plain algorithm on the negated keys;
 // and on tagged strings, which take the plain loop.
 //
-// The script, a byte at a time:
-//   first byte                  0x00 to 0x7F: start empty; 0x80 to 0xFF:
-//                               start from a range of (byte & 0x7F) * 4 keys
-//   0x00 to 0xBF                push the key byte % 24 (many ties)
-//   0xC0 to 0xDF                push 16 to 128 keys at once: ascending,
-//                               descending, all equal, or in a scrambled order
-//   0xE0 to 0xFF                pop 1 to 32 times, while anything is left
+// The script is script.h's; its first byte, 0x00 to 0x7F, starts the queue
+// empty, and 0x80 to 0xFF starts it from a range of (byte & 0x7F) * 4 keys.
+// Removing from an empty queue does nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +23,7 @@
 
 #include "heap/priority_queue.h"
 #include "plain_heap.h"
+#include "script.h"
 
 namespace {
 
@@ -82,7 +79,7 @@ public:
     {
     }
 
-    void Push(int k)
+    void Insert(int k)
     {
         const Key key = Kind::Make(k, ++serial_);
         ours_.push(key);
@@ -93,7 +90,7 @@ public:
         Check();
     }
 
-    void Pop()
+    void Remove()
     {
         if (theirs_.empty()) {
             return;
@@ -157,43 +154,11 @@ private:
     PlainHeap<Key> plain_;
 };
 
-enum class Bulk { Ascending, Descending, Equal, Scrambled };
-
-// The j-th key of one bulk insertion.
-int BulkKey(Bulk pattern, int j)
-{
-    switch (pattern) {
-    case Bulk::Ascending:
-        return j;  // each climbs to the root
-    case Bulk::Descending:
-        return -j;  // none climbs
-    case Bulk::Equal:
-        return 0;
-    case Bulk::Scrambled:
-        break;
-    }
-    return (j * 37) % 11;  // with ties
-}
-
 template <class Kind>
 void Run(const std::uint8_t* data, std::size_t size)
 {
     Script<Kind> script(data[0] < 0x80 ? 0 : (data[0] & 0x7F) * 4);
-    for (std::size_t at = 1; at < size; ++at) {
-        const int op = data[at];
-        if (op < 0xC0) {
-            script.Push(op % 24);
-        } else if (op < 0xE0) {
-            const int count = (((op >> 2) & 7) + 1) * 16;
-            for (int j = 0; j < count; ++j) {
-                script.Push(BulkKey(static_cast<Bulk>(op & 3), j));
-            }
-        } else {
-            for (int n = op - 0xE0; n >= 0; --n) {
-                script.Pop();
-            }
-        }
-    }
+    Play(data, size, script);
 }
 
 }  // namespace
