@@ -18,6 +18,7 @@
 #include "cout_capture.h"
 #include "heap/max_heap.h"
 #include "heap/priority_queue.h"
+#include "plain_heap.h"
 
 namespace {
 
@@ -309,18 +310,27 @@ void SameMovesAsMaxHeap(Key (*make)(int))
     }
 }
 
-TEST(SameMovesAsMaxHeap, IntLess)
+// Keys tagged with the number of their insertion, so that equal keys in each
+// other's slots are told apart.
+TEST(SameMovesAsMaxHeap, TaggedIntsByLess)
 {
-    SameMovesAsMaxHeap<int, std::less<int>>([](int k) { return k; });
+    SameMovesAsMaxHeap<Tagged<int>, std::less<Tagged<int>>>([](int k) {
+        static int serial = 0;
+        return Tagged<int>{k, ++serial};
+    });
 }
-TEST(SameMovesAsMaxHeap, IntGreater)
+// Held to a MaxHeap of the negated keys: equal ints are alike, and need no tag.
+TEST(SameMovesAsMaxHeap, IntsByGreater)
 {
     SameMovesAsMaxHeap<int, std::greater<int>>([](int k) { return k; });
 }
 // Not cheap to copy: the plain loop alone.
-TEST(SameMovesAsMaxHeap, Strings)
+TEST(SameMovesAsMaxHeap, TaggedStringsByLess)
 {
-    SameMovesAsMaxHeap<std::string, std::less<std::string>>(Strings::Make);
+    SameMovesAsMaxHeap<Tagged<std::string>, std::less<Tagged<std::string>>>([](int k) {
+        static int serial = 0;
+        return Tagged<std::string>{Strings::Make(k), ++serial};
+    });
 }
 
 // --- The rest of std's interface.
