@@ -11,21 +11,26 @@ work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The N-th block of the given language in the README's "Using the heap".
+# The N-th block of the given language in the given section of the README.
 block() {
-  awk '/^## Using the heap$/ { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
-    awk -v fence="\`\`\`$1" -v n="$2" '$0 == fence { k++; inside = k == n; next } inside && $0 == "```" { exit } inside'
+  awk -v section="## $1" '$0 == section { in_section = 1; next } /^## / { in_section = 0 } in_section' "$readme" |
+    awk -v fence="\`\`\`$2" -v n="$3" '$0 == fence { k++; inside = k == n; next } inside && $0 == "```" { exit } inside'
 }
-# Each cpp block is a whole program, and the text block of the same number is what it writes.
+# Each cpp block of these sections is a whole program, and the text block of
+# the same number in its section is what it writes.
 examples=""
 n=1
-while block cpp $n >"$work/readme_example_$n.cpp" && [ -s "$work/readme_example_$n.cpp" ]; do
-  block text $n >"$work/readme_example_$n.expected"
-  [ -s "$work/readme_example_$n.expected" ] || fail "no text block for cpp block $n under 'Using the heap' in $readme"
-  examples="$examples;$work/readme_example_$n.cpp"
-  n=$((n + 1))
+for section in "Using the heap" "Which heap to use"; do
+  k=1
+  while block "$section" cpp $k >"$work/readme_example_$n.cpp" && [ -s "$work/readme_example_$n.cpp" ]; do
+    block "$section" text $k >"$work/readme_example_$n.expected"
+    [ -s "$work/readme_example_$n.expected" ] || fail "no text block for cpp block $k under '$section' in $readme"
+    examples="$examples;$work/readme_example_$n.cpp"
+    n=$((n + 1))
+    k=$((k + 1))
+  done
+  [ "$k" -gt 1 ] || fail "no cpp block and text block under '$section' in $readme"
 done
-[ -n "$examples" ] || fail "no cpp block and text block under 'Using the heap' in $readme"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 for licence in include/heap/LICENSE share/doc/priority_queues/LICENSE; do

@@ -3,12 +3,15 @@
 // with whatever warnings this is built with, and checks what it sees. Built
 // with NDEBUG: no assert helps.
 #include <heap/max_heap.h>
+#include <heap/priority_queue.h>
 
 #include <climits>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,12 +93,29 @@ void UseEveryMember(const Key (&ascending)[3], std::ostringstream& written)
           "HeapSort sorts ascending");
 }
 
+// The drop-in for std::priority_queue, smallest first, from a range and then by push.
+void UseThePriorityQueue()
+{
+    const int keys[] = {5, 3, 11, 3, 15};
+    heap::priority_queue<int, std::vector<int>, std::greater<int>> queue(keys, keys + 5);
+    queue.push(1);
+    queue.emplace(8);
+    std::ostringstream order;
+    while (!queue.empty()) {
+        order << queue.top() << ' ';
+        queue.pop();
+    }
+    Check(order.str() == "1 3 3 5 8 11 15 ", "heap::priority_queue drains smallest first under greater");
+}
+
 }  // namespace
 
 int main()
 {
     Check(ThrowsBadLength(-1), "capacity -1 throws bad_array_new_length");
     Check(ThrowsBadLength(INT_MIN), "capacity INT_MIN throws bad_array_new_length");
+
+    UseThePriorityQueue();
 
     std::ostringstream written;
     std::streambuf* saved = std::cout.rdbuf(written.rdbuf());

@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: MIT
+// heap::priority_queue against std::priority_queue on random operations, for
+// each kind of key and order it promises to take; against MaxHeap move for
+// move, since its sink is a copy of MaxHeap's; and the parts of std's
+// interface that a drop-in must have.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iomanip>
+#include <memory>
+#include <queue>
+#include <random>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "cout_capture.h"
+#include "heap/max_heap.h"
+#include "heap/priority_queue.h"
+#include "plain_heap.h"
+
+namespace {
+
+// --- The cases: a key type, its container and its order, and how a key is
+// made from an int (twice, for two queues, even where keys cannot be copied).
+
+struct IntLess {
+    using Key = int;
+    using Container = std::vector<int>;
+    using Compare = std::less<int>;
+    static Compare Order() { return {}; }
+    static Key Make(int k) { return k; }
+};
+
+struct IntGreater {
+    using Key = int;
+    using Container = std::vector<int>;
+    using Compare = std::greater<int>;
+    static Compare Order() { return {}; }
+    static Key Make(int k) { return k; }
+};
+
+// Transparent, and over a container that is not a vector.
+struct IntGreaterDeque {
+    using Key = int;
+    using Container = std::deque<int>;
+    using Compare = std::greater<>;
+    static Compare Order() { return {}; }
+    static Key Make(int k) { return k; }
+};
+
+struct Strings {
+    using Key = std::string;
+    using Container = std::vector<std::string>;
+    using Compare = std::less<std::string>;
+    static Compare Order() { return {}; }
+    // Digits that sort as the ints do, long enough to live on the heap.
+    static Key Make(int k)
+    {
+        std::ostringstream digits;
+        digits << std::setw(24) << std::setfill('0') << k + 1000000;
+        return digits.str();
+    }
+};
+
+// Move-only, ordered by a comparator alone (it has no <), with equal keys
+// that are different objects.
+struct Ticket {
+    std::unique_ptr<int> priority;
+    int serial;
+};
+struct ByPriority {
+    bool operator()(const Ticket& a, const Ticket& b) const { return *a.priority < *b.priority; }
+};
+struct MoveOnly {
+    using Key = Ticket;
+    using Container = std::vector<Ticket>;
+    using Compare = ByPriority;
+    static Compare Order() { return {}; }
+    static Key Make(int k)
+    {
+        static int serial = 0;
+        return Ticket{std::make_unique<int>(k), ++serial};
+    }
+};
+
+// Dijkstra's queue: keys are indices into an array of distances, nearest
+// first, so that equal distances are different keys.
+struct NearestFirst {
+    const std::vector<int>* distance;
+    bool operator()(int a, int b) const
+    {
+        return (*distance)[static_cast<std::size_t>(a)] > (*distance)[static_cast<std::size_t>(b)];
+    }
+};
+const std::vector<int>& Distances()
+{
+    static const std::vector<int> distance = [] {
+        std::vector<int> d(4096);
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            d[i] = static_cast<int>((i * 2654435761U) % 97);  // many ties
+        }
+        return d;
+    }();
+    return distance;
+}
+struct ThroughIndex {
+    using Key = int;
+    using Container = std::vector<int>;
+    using Compare = NearestFirst;
+    static Compare Order() { return {&Distances()}; }
+    static Key Make(int k) { return k & 4095; }
+};
+
+template <class Case>
+class AgainstStd : public ::testing::Test {
+protected:
+    using Key = typename Case::Key;
+    using Ours = heap::priority_queue<Key, typename Case::Container, typename Case::Compare>;
+    using Theirs = std::priority_queue<Key, typename Case::Container, typename Case::Compare>;
+
+    // Identical where keys can be told apart only by their value; otherwise
+    // equivalent under the order, which is all std promises.
+    static void ExpectSameTop(const Ours& ours, const Theirs& theirs)
+    {
+        if constexpr (std::is_same_v<Key, int> && std::is_same_v<typename Case::Compare, NearestFirst>) {
+            const auto order = Case::Order();
+            EXPECT_FALSE(order(ours.top(), theirs.top()) || order(theirs.top(), ours.top()))
+                << ours.top() << " against " << theirs.top();
+        } else if constexpr (std::is_same_v<Key, Ticket>) {
+            EXPECT_EQ(*ours.top().priority, *theirs.top().priority);
+        } else {
+            EXPECT_EQ(ours.top(), theirs.top());
+        }
+    }
+
+    static void ExpectSame(const Ours& ours, const Theirs& theirs)
+    {
+        ASSERT_EQ(ours.size(), theirs.size());
+        ASSERT_EQ(ours.empty(), theirs.empty());
+        if (!theirs.empty()) {
+            ExpectSameTop(ours, theirs);
+        }
+    }
+
+    static void Drain(Ours& ours, Theirs& theirs)
+    {
+        while (!theirs.empty()) {
+            ExpectSame(ours, theirs);
+            ours.pop();
+            theirs.pop();
+        }
+        ExpectSame(ours, theirs);
+    }
+};
+
+using Cases = ::testing::Types<IntLess, IntGreater, IntGreaterDeque, Strings, MoveOnly, ThroughIndex>;
+TYPED_TEST_SUITE(AgainstStd, Cases);
+
+// Phases that lean towards filling, then towards draining, past the sizes
+// where the faster sink's steps and read-aheads begin, with keys from a
+// narrow range (ties everywhere) and from a wide one.
+TYPED_TEST(AgainstStd, RandomOperations)
+{
+    for (const int range : {8, 1 << 20}) {
+        std::mt19937 rng(static_cast<std::uint32_t>(range));
+        std::uniform_int_distribution<int> keys(0, range - 1);
+        std::uniform_int_distribution<int> percent(0, 99);
+        typename TestFixture::Ours ours(TypeParam::Order());
+        typename TestFixture::Theirs theirs(TypeParam::Order());
+        for (int op = 0; op < 6000; ++op) {
+            SCOPED_TRACE(::testing::Message() << "range " << range << ", operation " << op);
+            const int push_percent = (op / 1000) % 2 == 0 ? 70 : 30;
+            if (theirs.empty() || percent(rng) < push_percent) {
+                const int k = keys(rng);
+                if (op % 3 == 0) {
+                    ours.emplace(TypeParam::Make(k));
+                } else if constexpr (std::is_copy_constructible_v<typename TypeParam::Key>) {
+                    const auto key = TypeParam::Make(k);
+                    ours.push(key);
+                } else {
+                    ours.push(TypeParam::Make(k));
+                }
+                theirs.push(TypeParam::Make(k));
+            } else {
+                ours.pop();
+                theirs.pop();
+            }
+            TestFixture::ExpectSame(ours, theirs);
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
+        }
+        TestFixture::Drain(ours, theirs);
+    }
+}
+
+// From a range alone, and after what a container already holds.
+TYPED_TEST(AgainstStd, FromARange)
+{
+    for (const int n : {0, 1, 2, 7, 100, 1000}) {
+        SCOPED_TRACE(::testing::Message() << n << " keys");
+        auto keys = [n] {
+            std::vector<typename TypeParam::Key> v;
+            v.reserve(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                v.push_back(TypeParam::Make((i * 7919) % 61));
+            }
+            return v;
+        };
+        auto ours_keys = keys();
+        auto theirs_keys = keys();
+        typename TestFixture::Ours ours(std::make_move_iterator(ours_keys.begin()),
+                                        std::make_move_iterator(ours_keys.end()), TypeParam::Order());
+        typename TestFixture::Theirs theirs(std::make_move_iterator(theirs_keys.begin()),
+                                            std::make_move_iterator(theirs_keys.end()), TypeParam::Order());
+        TestFixture::Drain(ours, theirs);
+
+        typename TypeParam::Container held;
+        held.push_back(TypeParam::Make(60));
+        held.push_back(TypeParam::Make(0));
+        typename TypeParam::Container held_too;
+        held_too.push_back(TypeParam::Make(60));
+        held_too.push_back(TypeParam::Make(0));
+        ours_keys = keys();
+        theirs_keys = keys();
+        typename TestFixture::Ours ours_after(std::make_move_iterator(ours_keys.begin()),
+                                              std::make_move_iterator(ours_keys.end()), TypeParam::Order(),
+                                              std::move(held));
+        typename TestFixture::Theirs theirs_after(std::make_move_iterator(theirs_keys.begin()),
+                                                  std::make_move_iterator(theirs_keys.end()),
+                                                  TypeParam::Order(), std::move(held_too));
+        EXPECT_EQ(ours_after.size(), static_cast<std::size_t>(n) + 2);
+        TestFixture::Drain(ours_after, theirs_after);
+    }
+}
+
+// --- Move for move against MaxHeap: the same keys in, MaxHeap's slot s+1
+// holding what index s of the container holds, after every operation. A
+// queue over greater is held to a MaxHeap of the negated keys.
+
+template <class Key, class Compare>
+struct Exposed : heap::priority_queue<Key, std::vector<Key>, Compare> {
+    using heap::priority_queue<Key, std::vector<Key>, Compare>::c;
+};
+
+template <class Key, class Compare>
+struct Twin {
+    static Key ForMaxHeap(const Key& key)
+    {
+        if constexpr (std::is_same_v<Compare, std::greater<Key>>) {
+            return -key;
+        } else {
+            return key;
+        }
+    }
+    // As MaxHeap's display writes its slots.
+    std::string Display() const
+    {
+        std::ostringstream line;
+        line << " [";
+        for (const Key& key : queue.c) {
+            line << ForMaxHeap(key) << ',';
+        }
+        line << " ] \n";
+        return line.str();
+    }
+    Exposed<Key, Compare> queue;
+};
+
+struct Sequence {
+    const char* name;
+    int (*key)(std::mt19937& rng, int i);
+};
+
+const Sequence kSequences[] = {
+    {"ties", [](std::mt19937& rng, int /*i*/) { return std::uniform_int_distribution<int>(0, 15)(rng); }},
+    {"wide",
+     [](std::mt19937& rng, int /*i*/) { return std::uniform_int_distribution<int>(0, 1 << 30)(rng); }},
+    {"ascending", [](std::mt19937& /*rng*/, int i) { return i; }},
+    {"descending", [](std::mt19937& /*rng*/, int i) { return -i; }},
+};
+
+template <class Key, class Compare>
+void SameMovesAsMaxHeap(Key (*make)(int))
+{
+    constexpr int kCapacity = 1200;
+    for (const Sequence& sequence : kSequences) {
+        SCOPED_TRACE(sequence.name);
+        std::mt19937 rng(29);
+        std::uniform_int_distribution<int> percent(0, 99);
+        MaxHeap<Key> max_heap(kCapacity);
+        Twin<Key, Compare> twin;
+        CoutCapture cout;
+        Element<Key> out{};
+        for (int op = 0; op < 5000; ++op) {
+            const int push_percent = (op / 1000) % 2 == 0 ? 75 : 25;
+            if (twin.queue.empty() || (!max_heap.full() && percent(rng) < push_percent)) {
+                const Key key = make(sequence.key(rng, op));
+                twin.queue.push(key);
+                max_heap.Insert(Element<Key>{Twin<Key, Compare>::ForMaxHeap(key)});
+            } else {
+                twin.queue.pop();
+                max_heap.DeleteMax(out);
+            }
+            max_heap.display();
+            ASSERT_EQ(cout.Take(), twin.Display()) << "operation " << op;
+        }
+    }
+}
+
+// Keys tagged with the number of their insertion, so that equal keys in each
+// other's slots are told apart.
+TEST(SameMovesAsMaxHeap, TaggedIntsByLess)
+{
+    SameMovesAsMaxHeap<Tagged<int>, std::less<Tagged<int>>>([](int k) {
+        static int serial = 0;
+        return Tagged<int>{k, ++serial};
+    });
+}
+// Held to a MaxHeap of the negated keys: equal ints are alike, and need no tag.
+TEST(SameMovesAsMaxHeap, IntsByGreater)
+{
+    SameMovesAsMaxHeap<int, std::greater<int>>([](int k) { return k; });
+}
+// Not cheap to copy: the plain loop alone.
+TEST(SameMovesAsMaxHeap, TaggedStringsByLess)
+{
+    SameMovesAsMaxHeap<Tagged<std::string>, std::less<Tagged<std::string>>>([](int k) {
+        static int serial = 0;
+        return Tagged<std::string>{Strings::Make(k), ++serial};
+    });
+}
+
+// --- The rest of std's interface.
+
+// An allocator that says which one it is, to see where the container's came from.
+template <class T>
+struct Labelled {
+    using value_type = T;
+    explicit Labelled(int label) : label(label) {}
+    template <class U>
+    explicit Labelled(const Labelled<U>& other) : label(other.label)
+    {
+    }
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+    friend bool operator==(const Labelled& a, const Labelled& b) { return a.label == b.label; }
+    int label;
+};
+
+using LabelledQueue = heap::priority_queue<int, std::vector<int, Labelled<int>>>;
+struct OpenLabelledQueue : LabelledQueue {
+    using LabelledQueue::LabelledQueue;
+    // A moved vector keeps its allocator.
+    explicit OpenLabelledQueue(LabelledQueue&& queue) : LabelledQueue(std::move(queue)) {}
+    int Label() const { return c.get_allocator().label; }
+};
+
+static_assert(std::uses_allocator_v<LabelledQueue, Labelled<int>>);
+static_assert(!std::uses_allocator_v<heap::priority_queue<int>, Labelled<int>>);
+
+TEST(Interface, MemberTypesAreStds)
+{
+    using Ours = heap::priority_queue<long, std::deque<long>, std::greater<long>>;
+    using Theirs = std::priority_queue<long, std::deque<long>, std::greater<long>>;
+    static_assert(std::is_same_v<Ours::value_type, Theirs::value_type>);
+    static_assert(std::is_same_v<Ours::size_type, Theirs::size_type>);
+    static_assert(std::is_same_v<Ours::container_type, Theirs::container_type>);
+    static_assert(std::is_same_v<Ours::value_compare, Theirs::value_compare>);
+    static_assert(std::is_same_v<Ours::reference, Theirs::reference>);
+    static_assert(std::is_same_v<Ours::const_reference, Theirs::const_reference>);
+    static_assert(std::is_same_v<decltype(std::declval<const Ours&>().top()), const long&>);
+    static_assert(std::is_nothrow_swappable_v<Ours>);
+}
+
+// Each allocator-extended constructor hands the allocator to the container,
+// and so does construction through uses_allocator, as a scoped allocator does.
+TEST(Interface, AllocatorReachesTheContainer)
+{
+    const Labelled<int> seven(7);
+    const std::vector<int, Labelled<int>> keys({3, 9, 1}, Labelled<int>(1));
+    EXPECT_EQ(OpenLabelledQueue(seven).Label(), 7);
+    EXPECT_EQ(OpenLabelledQueue(std::less<int>(), seven).Label(), 7);
+    EXPECT_EQ(OpenLabelledQueue(std::less<int>(), keys, seven).Label(), 7);
+    EXPECT_EQ(OpenLabelledQueue(std::less<int>(), std::vector<int, Labelled<int>>(keys), seven).Label(), 7);
+
+    const OpenLabelledQueue original(std::less<int>(), keys, Labelled<int>(2));
+    const OpenLabelledQueue copy(original, seven);
+    EXPECT_EQ(copy.Label(), 7);
+    EXPECT_EQ(copy.top(), 9);
+    OpenLabelledQueue moved_from(std::less<int>(), keys, Labelled<int>(2));
+    const OpenLabelledQueue moved(std::move(moved_from), seven);
+    EXPECT_EQ(moved.Label(), 7);
+    EXPECT_EQ(moved.top(), 9);
+
+    const OpenLabelledQueue made(std::make_obj_using_allocator<LabelledQueue>(seven, std::less<int>(), keys));
+    EXPECT_EQ(made.Label(), 7);
+    EXPECT_EQ(made.top(), 9);
+}
+
+// Swapping exchanges the orders too: each queue then pops by the other's.
+TEST(Interface, SwapTakesTheOrderAlong)
+{
+    const std::vector<int> near_is_small = {0, 1, 2, 3};
+    const std::vector<int> near_is_large = {3, 2, 1, 0};
+    const std::vector<int> indices = {0, 1, 2, 3};
+    using Queue = heap::priority_queue<int, std::vector<int>, NearestFirst>;
+    Queue a(indices.begin(), indices.end(), NearestFirst{&near_is_small});
+    Queue b(indices.begin(), indices.end() - 1, NearestFirst{&near_is_large});
+    ASSERT_EQ(a.top(), 0);
+    ASSERT_EQ(b.top(), 2);
+    swap(a, b);
+    EXPECT_EQ(a.size(), 3U);
+    EXPECT_EQ(a.top(), 2);
+    EXPECT_EQ(b.size(), 4U);
+    EXPECT_EQ(b.top(), 0);
+    a.push(3);
+    EXPECT_EQ(a.top(), 3);
+    a.swap(b);
+    b.pop();
+    EXPECT_EQ(b.top(), 2);
+    EXPECT_EQ(a.top(), 0);
+}
+
+}  // namespace
