@@ -35,6 +35,7 @@
 
 #include "heap/max_heap.h"
 #include "plain_heap.h"
+#include "script.h"
 
 namespace {
 
@@ -224,24 +225,6 @@ private:
     PlainHeap<Tagged<Value>> plain_;
 };
 
-enum class Bulk { Ascending, Descending, Equal, Scrambled };
-
-// The j-th key of one bulk insertion.
-int BulkKey(Bulk pattern, int j)
-{
-    switch (pattern) {
-    case Bulk::Ascending:
-        return j;  // each climbs to the root
-    case Bulk::Descending:
-        return -j;  // none climbs
-    case Bulk::Equal:
-        return 0;
-    case Bulk::Scrambled:
-        break;
-    }
-    return (j * 37) % 11;  // with ties
-}
-
 // One of the operations 0xB0 to 0xBF, at data[at], with its operands: returns
 // the position of its last byte.
 template <class Value>
@@ -286,15 +269,8 @@ void Run(const std::uint8_t* data, std::size_t size)
             script.Insert(op % 24);
         } else if (op < 0xC0) {
             at = Lesson(script, data, size, at);
-        } else if (op < 0xE0) {
-            const int count = (((op >> 2) & 7) + 1) * 16;
-            for (int j = 0; j < count; ++j) {
-                script.Insert(BulkKey(static_cast<Bulk>(op & 3), j));
-            }
         } else {
-            for (int n = op - 0xE0; n >= 0; --n) {
-                script.Remove();
-            }
+            PlayMany(op, script);
         }
     }
 }

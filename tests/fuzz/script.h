@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The fuzz targets' script language, read after the first byte, which each
-// target spends as it likes:
+// target spends as it likes (and the heap's fuzzer spends 0xB0 to 0xBF on
+// operations of its own):
 //   0x00 to 0xBF                insert the key byte % 24 (many ties)
 //   0xC0 to 0xDF                insert 16 to 128 keys at once: ascending,
 //                               descending, all equal, or in a scrambled order
@@ -28,6 +29,22 @@ inline int BulkKey(Bulk pattern, int j)
     return (j * 37) % 11;  // with ties
 }
 
+// One operation from 0xC0 on: a bulk insertion or a run of removals.
+template <class Script>
+void PlayMany(int op, Script& script)
+{
+    if (op < 0xE0) {
+        const int count = (((op >> 2) & 7) + 1) * 16;
+        for (int j = 0; j < count; ++j) {
+            script.Insert(BulkKey(static_cast<Bulk>(op & 3), j));
+        }
+    } else {
+        for (int n = op - 0xE0; n >= 0; --n) {
+            script.Remove();
+        }
+    }
+}
+
 // Plays data[1..size) on a script with Insert(int key) and Remove().
 template <class Script>
 void Play(const std::uint8_t* data, std::size_t size, Script& script)
@@ -36,15 +53,8 @@ void Play(const std::uint8_t* data, std::size_t size, Script& script)
         const int op = data[at];
         if (op < 0xC0) {
             script.Insert(op % 24);
-        } else if (op < 0xE0) {
-            const int count = (((op >> 2) & 7) + 1) * 16;
-            for (int j = 0; j < count; ++j) {
-                script.Insert(BulkKey(static_cast<Bulk>(op & 3), j));
-            }
         } else {
-            for (int n = op - 0xE0; n >= 0; --n) {
-                script.Remove();
-            }
+            PlayMany(op, script);
         }
     }
 }
