@@ -90,7 +90,9 @@ private:
     class Slots {
     public:
         explicit Slots(Element<Type>* first) : one(first) {}
-        Element<Type>& operator[](std::size_t slot) const { return one[slot - 1]; }
+        // Written as one + slot - 1, not one[slot - 1], for speed alone: see
+        // docs/benchmarks.md.
+        Element<Type>& operator[](std::size_t slot) const { return *(one + slot - 1); }
 
     private:
         Element<Type>* one;
