@@ -10,6 +10,7 @@ its own text, the whole line trimmed, once in its function; if the code no
 longer holds it there, this fails, naming the statement, and so does the build.
 """
 import json
+import re
 import sys
 
 HEAP = "heap/max_heap.h"
@@ -71,6 +72,24 @@ ANCHORS = [
 
 class Missing(Exception):
     pass
+
+
+ESCAPES = re.compile(r"(?:\\x[0-9A-Fa-f]{2})+")
+
+
+def readable(line):
+    """The line with each run of hexadecimal escapes written as the EUC-KR text
+    its bytes spell (the programs' captions), or None if it has none."""
+
+    def korean(match):
+        data = bytes.fromhex(match.group(0).replace("\\x", ""))
+        try:
+            return data.decode("euc-kr")
+        except UnicodeDecodeError:
+            return match.group(0)
+
+    text = ESCAPES.sub(korean, line)
+    return None if text == line else text
 
 
 def braces(line):
@@ -135,6 +154,11 @@ def extract(source_dir):
             end = block_end(lines, find(lines, through, start, end, f"{name}, {function}"))
             shown["partial"] = True
         shown["lines"] = lines[start : end + 1]
+        # The captions as the Korean they are, shown in place of their bytes' escapes.
+        decoded = {str(start + 1 + k): readable(line) for k, line in enumerate(shown["lines"])}
+        decoded = {number: text for number, text in decoded.items() if text is not None}
+        if decoded:
+            shown["readable"] = decoded
         views.setdefault(view, {"file": name, "functions": []})["functions"].append(shown)
         spans[function] = (view, name, start, end)
     anchors = {}

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The code pane and the counts. The source text and the line of each anchor
 // come from the engine (source_code(), made at build time from the header
-// and minqueue_drain's main); a step lights the line of the event that made it.
-// The counts are the engine's, set against floor(log2 n) and each operation's
-// bound, which the view gives.
+// and minqueue_drain's main). A step lights the test that decided it and marks,
+// more faintly, the other statements it ran: both from the events of its
+// operation it covers (steps.js's cover), never a line that did not run. The
+// counts are those events' too, up to the step shown, set against
+// floor(log2 n) and each operation's bound, which the view gives.
 "use strict";
 
 const Code = (() => {
@@ -21,7 +23,9 @@ const Code = (() => {
     list.replaceChildren();
     const part = source && source[view.source];
     document.getElementById("code-title").textContent = part ? words.codeTitle(part.file) : words.code;
-    document.getElementById("code-note").textContent = !source ? words.codeMissing : words.codeNote;
+    const captions = Boolean(part) && part.functions.some((f) => f.readable);
+    document.getElementById("code-note").textContent = !source ? words.codeMissing
+      : captions ? `${words.codeNote} ${words.codeCaptions}` : words.codeNote;
     if (!part) return;
     for (const f of part.functions) {
       const head = document.createElement("li");
@@ -36,7 +40,7 @@ const Code = (() => {
         number.setAttribute("aria-hidden", "true");
         number.textContent = String(f.first + i);
         const code = document.createElement("code");
-        code.textContent = text;
+        code.textContent = f.readable?.[String(f.first + i)] ?? text;
         li.append(number, code);
         list.append(li);
       });
@@ -49,16 +53,31 @@ const Code = (() => {
     return tie && tie.view === view.source ? tie.line : null;
   }
 
-  function show(step, view, words, langChanged) {
+  // The events of its operation a step covers.
+  const covered = (step, op) => op ? op.events.slice(step.since, step.upTo + 1) : [];
+
+  // The line that decided a step, the last comparison it covers (else the
+  // statement that made it), and the other lines its events ran.
+  function marked(step, op, view) {
+    const events = covered(step, op);
+    const test = events.findLast(Steps.isCompare);
+    const decided = lineOf(test ? test.line : step.line, view);
+    const ran = new Set(events.map((e) => lineOf(e.line, view)).filter((l) => l !== null && l !== decided));
+    return { decided, ran };
+  }
+
+  function show(step, op, view, words, langChanged) {
     if (shownView !== view.name || langChanged) {
       drawLines(view, words);
       shownView = view.name;
     }
     const list = document.getElementById("code-lines");
     for (const lit of list.querySelectorAll('[aria-current="true"]')) lit.removeAttribute("aria-current");
-    const line = lineOf(step.line, view);
-    const li = line === null ? null : list.querySelector(`li[data-line="${line}"]`);
+    for (const ran of list.querySelectorAll("li.ran")) ran.classList.remove("ran");
+    const { decided, ran } = marked(step, op, view);
+    const li = decided === null ? null : list.querySelector(`li[data-line="${decided}"]`);
     if (li) li.setAttribute("aria-current", "true");
+    for (const line of ran) list.querySelector(`li[data-line="${line}"]`)?.classList.add("ran");
   }
 
   // The pane scrolled to its lit line: the pane alone, never the page.
@@ -88,6 +107,17 @@ const Code = (() => {
     return run;
   }
 
+  // The comparisons and copies of an operation's events up to the step shown.
+  function countedTo(step, op) {
+    const sum = { comparisons: 0, copies: 0 };
+    for (let i = 0; i <= step.upTo && i < op.events.length; i++) {
+      const e = op.events[i];
+      if (Steps.isCompare(e)) sum.comparisons += 1;
+      else if (!Steps.isLine(e)) sum.copies += 1;
+    }
+    return sum;
+  }
+
   function counts(step, ops, run, words, view) {
     const body = document.getElementById("counts-body");
     body.replaceChildren();
@@ -111,9 +141,12 @@ const Code = (() => {
       }
       body.append(tr);
     };
-    row(words.countsOp(view.opName(op, words)), op.counts.comparisons, op.counts.copies, b.comparisons, b.copies);
-    const sum = run[step.op];
-    row(words.countsRun(step.op), sum.comparisons, sum.copies, sum.boundComparisons, sum.boundCopies);
+    const now = countedTo(step, op);
+    row(words.countsOp(view.opName(op, words)), now.comparisons, now.copies, b.comparisons, b.copies);
+    const before = run[step.op - 1];
+    const bounds = run[step.op];
+    row(words.countsRun(step.op), before.comparisons + now.comparisons, before.copies + now.copies,
+        bounds.boundComparisons, bounds.boundCopies);
     note.textContent = words.bound({ ...b, ...words.rules[b.rule],
                                      what: words.boundName[op.kind] ?? op.kind });
   }

@@ -119,19 +119,35 @@ const Draw = (() => {
     g.append(shape(p, nodeW, { fill: FILL[mark], ...ring, class: "shape" }));
   }
 
-  function keyText(p, value, mark) {
-    return svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT,
-                         fill: TEXT[mark] ?? "var(--on-mark)", class: "key", "font-weight": mark === "traveller" ? "bold" : null },
-               String(value));
+  // A key's label, and its tag (3ᵃ) where the run has another key equal to
+  // it: a text of its own beside the key's, which the tree's name says aloud.
+  function keyText(p, value, mark, tag = null) {
+    const fill = TEXT[mark] ?? "var(--on-mark)";
+    const bold = mark === "traveller" ? "bold" : null;
+    const label = document.createDocumentFragment();
+    label.append(svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT, fill, class: "key",
+                               "font-weight": bold }, String(value)));
+    if (tag) {
+      label.append(svg("text", { x: p.x + String(value).length * KEY_FONT * 0.31, y: p.y + 1, "font-size": KEY_FONT, fill,
+                                 class: "tag", "font-weight": bold, "aria-hidden": "true" }, tag.text));
+    }
+    return label;
   }
+  // The key that left: DeleteMax's argument x, or the min-queue's popped key (its view says which).
+  const leftId = (step) => step.leftId ?? step.held?.out ?? null;
+  const tagAt = (step, slot) => Steps.tagOf(step.tie, step.ids[slot]);
+  const heard = (value, tag, words) => tag ? `${value}${words.tagHeard(tag)}` : value;
 
   // The tree as a screen reader hears it: the keys in their slots, the hole,
   // the slot past the heap, and the keys beside the root.
   function treeName(step, view, slots, words) {
     return words.treeName({
       kind: words.treeKind, count: step.count, first: view.root, last: view.root + step.count - 1,
-      slots: slots.filter((s) => s.state !== "empty").map((s) => ({ slot: s.slot, state: s.state, key: s.key })),
-      hand: step.hand ?? null, left: step.left ?? null, dropped: step.dropped ?? null,
+      slots: slots.filter((s) => s.state !== "empty")
+        .map((s) => ({ slot: s.slot, state: s.state, key: s.key === null ? null : heard(s.key, tagAt(step, s.slot), words) })),
+      hand: step.hand === null || step.hand === undefined ? null : heard(step.hand, Steps.tagOf(step.tie, Steps.handId(step)), words),
+      left: step.left === null || step.left === undefined ? null : heard(step.left, Steps.tagOf(step.tie, leftId(step)), words),
+      dropped: step.dropped ?? null,
     });
   }
 
@@ -173,7 +189,7 @@ const Draw = (() => {
       const p = g.at(s.slot);
       const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
       node(group, p, g.nodeW, s.mark, s.compared);
-      if (s.key !== null) group.append(keyText(p, s.key, s.mark));
+      if (s.key !== null) group.append(keyText(p, s.key, s.mark, tagAt(step, s.slot)));
       group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": SLOT_FONT,
                                  fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
                                  class: "slot" }, String(s.slot)));
@@ -187,7 +203,8 @@ const Draw = (() => {
       // The key that left has a second, dashed ring: it is no slot's any more.
       if (name === "left") group.append(ringAround(p, g.nodeW, 5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5, "stroke-dasharray": "3 4" }));
       group.append(shape(p, g.nodeW, attributes));
-      group.append(keyText(p, value, name === "hand" ? "traveller" : "plain"));
+      const id = name === "hand" ? Steps.handId(step) : name === "left" ? leftId(step) : null;
+      group.append(keyText(p, value, name === "hand" ? "traveller" : "plain", Steps.tagOf(step.tie, id)));
       if (name === "dropped") {
         group.append(svg("line", { x1: p.x - g.nodeW / 2 + 4, y1: p.y - NODE / 2 + 6, x2: p.x + g.nodeW / 2 - 4, y2: p.y + NODE / 2 - 6,
                                    stroke: "var(--alert)", "stroke-width": 3 }));
@@ -235,9 +252,13 @@ const Draw = (() => {
     for (const s of cells) {
       const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}`, "data-slot": s.slot });
       const state = s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
+      // The tag is drawn after the key (CSS, from data-tag) and heard from the text beside it.
+      const tag = s.key === null ? null : tagAt(step, s.slot);
+      const key = html("span", { class: "key" }, s.key === null ? "" : String(s.key));
+      if (tag) key.dataset.tag = tag.text;
       cell.append(html("span", { class: "sr-only" }, `${words.slot(s.slot)}: `),
-                  html("span", { class: "slot", "aria-hidden": "true" }, String(s.slot)),
-                  html("span", { class: "key" }, s.key === null ? "" : String(s.key)));
+                  html("span", { class: "slot", "aria-hidden": "true" }, String(s.slot)), key);
+      if (tag) cell.append(html("span", { class: "sr-only" }, words.tagHeard(tag)));
       if (state) cell.append(html("span", { class: "sr-only" }, ` (${state})`));
       if (pickable && s.state !== "zero") {
         cell.append(html("button", { type: "button", class: "pick", "data-slot": s.slot, "aria-label": words.slot(s.slot) }));

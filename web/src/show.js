@@ -67,7 +67,7 @@ function render() {
   score.hidden = !Practice.on();
   score.textContent = w.score(Practice.score().right, Practice.score().asked);
   $("practice").setAttribute("aria-checked", String(Practice.on()));
-  Code.show(step, view, w, langChanged);
+  Code.show(step, step.op > 0 ? ops[step.op - 1] : null, view, w, langChanged);
   Code.counts(step, ops, page.totals, w, view);
   const text = transcriptAt(page.position);
   label("transcript", text);

@@ -18,6 +18,11 @@ const Steps = (() => {
   const BLANK = {
     hole: null, hand: null, left: null, dropped: null, path: NONE, passed: NONE, compared: NONE, stayed: null,
     rest: null, past: null, moves: NONE, line: null, ask: null, phase: null,
+    // The events of its operation the step covers, since..upTo (none for the
+    // first step), and the one that made it, if one did.
+    event: null, since: 0, upTo: -1,
+    // Which entry is in each slot and beside them (identify, below).
+    ids: NONE, held: null, tie: null,
   };
   function make(base, fields) {
     const step = Object.create(BLANK);
@@ -53,7 +58,92 @@ const Steps = (() => {
     }
   }
 
-  return { isCompare, isLine, at, make, ran, takeSibling, fillBefore };
+  // The events of its operation each step covers: from the one after the step
+  // before's to the one that made it (its `event`, else the first since then
+  // on its `line`), and the statements in `follows` that finish its move; the
+  // operation's last step covers what is left. Counts and lit lines come from
+  // these events alone.
+  function cover(steps, events, follows = NONE) {
+    let since = 0;
+    steps.forEach((step, k) => {
+      let upTo = step.event ?? events.findIndex((e, i) => i >= since && e.line === step.line);
+      if (upTo < since) upTo = since - 1;
+      while (upTo + 1 < events.length && isLine(events[upTo + 1]) && follows.includes(events[upTo + 1].line)) upTo += 1;
+      if (k === steps.length - 1) upTo = events.length - 1;
+      step.since = since;
+      step.upTo = upTo;
+      since = upTo + 1;
+    });
+    return steps;
+  }
+
+  // --- Which of two equal keys is which ---------------------------------------
+
+  // Every key a run takes in is an entry, in the order they come in; equal
+  // keys are told apart by a tag, the first of them "ᵃ". The tags follow each
+  // entry through the events' copies, so that they are the engine's, not a
+  // heap rule's. One table serves all the steps of a run (they share it).
+  const keyTable = () => ({ entries: [], counts: new Map() });
+  function clearTable(table) {
+    table.entries.length = 0;
+    table.counts.clear();
+    return table;
+  }
+  function enter(table, value) {
+    const ordinal = table.counts.get(value) ?? 0;
+    table.counts.set(value, ordinal + 1);
+    table.entries.push({ value, ordinal });
+    return table.entries.length - 1;
+  }
+  // q has no small superscript letter; past the 25 letters, numbered subscripts.
+  const LETTERS = [..."ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻ"];
+  const SPOKEN = [..."abcdefghijklmnoprstuvwxyz"];
+  const SUBSCRIPT = [..."₀₁₂₃₄₅₆₇₈₉"];
+  function tagText(ordinal) {
+    if (ordinal < LETTERS.length) return { text: LETTERS[ordinal], spoken: SPOKEN[ordinal] };
+    const n = String(ordinal + 1);
+    return { text: [...n].map((d) => SUBSCRIPT[Number(d)]).join(""), spoken: n };
+  }
+  // An entry's tag, or null where no other key of the run has its value.
+  function tagOf(table, id) {
+    const entry = table && id !== null && id !== undefined ? table.entries[id] : undefined;
+    if (!entry || table.counts.get(entry.value) < 2) return null;
+    return tagText(entry.ordinal);
+  }
+  // A key with its tag, as a sentence names it.
+  const named = (table, value, id) => `${value}${tagOf(table, id)?.text ?? ""}`;
+
+  // Where each entry is: the slots, the places beside them (argument, out,
+  // aside) and the input, followed event by event.
+  const places = (input = []) => ({ slots: [], held: {}, input });
+  function idAt(state, place) {
+    if (!place) return null;
+    if (place.at === "slot") return state.slots[place.index] ?? null;
+    if (place.at === "input") return state.input[place.index] ?? null;
+    return state.held[place.at] ?? null;
+  }
+  // Follows an operation's events, and gives each of its steps where every
+  // entry is once its events are done: `ids` by slot, and `held` beside them.
+  function identify(steps, events, state, table) {
+    let i = 0;
+    const follow = (e) => {
+      if (isLine(e) || isCompare(e)) return;
+      const id = idAt(state, e.from);
+      if (at(e.to, "slot")) state.slots[e.to.index] = id;
+      else state.held[e.to.at] = id;
+    };
+    for (const step of steps) {
+      for (; i <= step.upTo; i++) follow(events[i]);
+      step.ids = state.slots.slice();
+      step.held = { ...state.held };
+      step.tie = table;
+    }
+    for (; i < events.length; i++) follow(events[i]);
+  }
+  const handId = (step) => step.held ? step.held.aside ?? step.held.argument ?? null : null;
+
+  return { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, clearTable, enter, tagText, tagOf,
+           named, places, identify, handId };
 })();
 
 // The views, in the order of their buttons. Each module under views/ adds its

@@ -8,7 +8,8 @@
 // Korean particles follow the sound of the word before them (3이, 2가; 1을, 2를):
 // a number is read in Sino-Korean, so its last spoken syllable decides.
 function hangulEnding(value) {
-  let n = Math.abs(Number(value));
+  // A key named with its tag (3ᵃ) is read by its number.
+  let n = Math.abs(typeof value === "string" ? Number.parseInt(value, 10) : Number(value));
   if (!Number.isFinite(n)) return "other";
   if (n === 0) return "consonant";  // 영
   const lastDigit = ["", "l", "", "consonant", "", "", "consonant", "l", "l", ""];  // 일 이 삼 사 오 육 칠 팔 구
@@ -65,10 +66,11 @@ const WORDS = {
     transcriptTitle: "What the program writes",
     codeTitle: (file) => `The code that ran: ${file}`,
     codeMissing: "This page's engine gives no source text.",
-    countsWhat: "", countsComparisons: "comparisons", countsCopies: "copies",
+    codeCaptions: "The captions, EUC-KR bytes written as hexadecimal escapes in the file, are shown as the Korean they spell.",
+    countsWhat: "Counted", countsComparisons: "comparisons", countsCopies: "copies",
     countsOp: (name) => `This operation (${name})`, countsRun: (k) => `The run so far (${enPlural(k, "operation", "operations")})`,
     countsNone: "Before the first operation nothing is counted.",
-    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: at most ${b.comparisons} comparisons (${b.comparisonsRule}) and ${b.copies} copies (${b.copiesRule}).`,
+    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: at most ${enPlural(b.comparisons, "comparison", "comparisons")} (${b.comparisonsRule}) and ${enPlural(b.copies, "copy", "copies")} (${b.copiesRule}).`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `Step ${s} of ${n} · before the first of ${m} operations`
       : `Step ${s} of ${n} · operation ${o} of ${m}: ${what}`,
@@ -79,7 +81,7 @@ const WORDS = {
       hole: "the hole: a slot waiting for a key (dashed ring)",
       path: "the path the hole took (blue)",
       compared: "compared in this step (purple dotted ring)",
-      hand: "the key in hand, beside the root (orange)",
+      hand: "the key held aside, beside the root (orange)",
       left: "the key that left, beside the root (two dashed rings)",
       dropped: "a key the full heap dropped (crossed out)",
       past: "a slot now past the end of the heap (grey, dashed)",
@@ -90,6 +92,8 @@ const WORDS = {
     // What a screen reader hears of the tree; the names of the array's cells.
     slot: (k) => `slot ${k}`,
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
+    // How a screen reader hears a tagged key: "3, tagged a".
+    tagHeard: (tag) => `, tagged ${tag.spoken}`,
     treeName: (t) => {
       const parts = [`${t.kind} tree, ${t.count === 0 ? "no keys in the heap"
         : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
@@ -97,7 +101,7 @@ const WORDS = {
         : s.state === "past" ? (s.key === null ? `slot ${s.slot} (past the end)` : `slot ${s.slot} (past the heap): ${s.key}`)
         : `slot ${s.slot}: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
-      if (t.hand !== null) parts.push(`in hand: ${t.hand}`);
+      if (t.hand !== null) parts.push(`held aside: ${t.hand}`);
       if (t.left !== null) parts.push(`left the heap: ${t.left}`);
       if (t.dropped !== null) parts.push(`dropped: ${t.dropped}`);
       return `${parts.join(". ")}.`;
@@ -132,8 +136,8 @@ const WORDS = {
     right: "Right.", wrong: (slot) => `Not this time: you chose slot ${slot}.`,
     ask: {
       sink: (q, kids) => kids.length === 1
-        ? `Your turn: ${q.key} is in hand and the hole is slot ${q.hole}. Does its only child, slot ${kids[0]}, move up, or does ${q.key} come to rest in slot ${q.hole}? Click slot ${kids[0]} or slot ${q.hole}.`
-        : `Your turn: ${q.key} is in hand and the hole is slot ${q.hole}. Which child moves up into the hole, slot ${kids[0]} or slot ${kids[1]}, or does ${q.key} come to rest in slot ${q.hole}? Click that slot.`,
+        ? `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Does its only child, slot ${kids[0]}, move up, or does ${q.key} come to rest in slot ${q.hole}? Click slot ${kids[0]} or slot ${q.hole}.`
+        : `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Which child moves up into the hole, slot ${kids[0]} or slot ${kids[1]}, or does ${q.key} come to rest in slot ${q.hole}? Click that slot.`,
     },
   },
   ko: {
@@ -164,7 +168,8 @@ const WORDS = {
     transcriptTitle: "프로그램의 출력",
     codeTitle: (file) => `실행된 코드: ${file}`,
     codeMissing: "이 페이지의 엔진은 소스 코드를 주지 않습니다.",
-    countsWhat: "", countsComparisons: "비교", countsCopies: "복사",
+    codeCaptions: "파일에 16진 이스케이프로 적힌 캡션의 EUC-KR 바이트는 그것이 나타내는 한국어로 보여 줍니다.",
+    countsWhat: "센 범위", countsComparisons: "비교", countsCopies: "복사",
     countsOp: (name) => `이 연산 (${name})`, countsRun: (k) => `지금까지의 실행 (연산 ${k}개)`,
     countsNone: "첫 연산 전에는 센 것이 없습니다.",
     bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
@@ -178,7 +183,7 @@ const WORDS = {
       hole: "빈자리: 키를 기다리는 칸 (점선 테두리)",
       path: "빈자리가 지나온 경로 (파랑)",
       compared: "이 단계에서 비교한 키 (보라 점 테두리)",
-      hand: "루트 옆: 들고 있는 키 (주황)",
+      hand: "루트 옆: 따로 둔 키 (주황)",
       left: "루트 옆: 힙을 떠난 키 (이중 점선 테두리)",
       dropped: "가득 찬 힙이 버린 키 (가로줄)",
       past: "이제 힙의 끝 너머인 칸 (회색, 점선)",
@@ -188,6 +193,7 @@ const WORDS = {
     leftHeap: "떠난 키", droppedKey: "버린 키",
     slot: (k) => `${k}번 칸`,
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
+    tagHeard: (tag) => ` (꼬리표 ${tag.spoken})`,
     treeName: (t) => {
       const parts = [`${t.kind} 트리, ${t.count === 0 ? "힙에 키 없음"
         : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
@@ -195,7 +201,7 @@ const WORDS = {
         : s.state === "past" ? (s.key === null ? `${s.slot}번 칸 (끝 너머)` : `${s.slot}번 칸 (힙 밖): ${s.key}`)
         : `${s.slot}번 칸: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
-      if (t.hand !== null) parts.push(`들고 있는 키: ${t.hand}`);
+      if (t.hand !== null) parts.push(`따로 둔 키: ${t.hand}`);
       if (t.left !== null) parts.push(`힙을 떠난 키: ${t.left}`);
       if (t.dropped !== null) parts.push(`버린 키: ${t.dropped}`);
       return `${parts.join(". ")}.`;
@@ -230,8 +236,8 @@ const WORDS = {
     right: "맞았습니다.", wrong: (slot) => `아쉽습니다. ${slot}번 칸을 골랐습니다.`,
     ask: {
       sink: (q, kids) => kids.length === 1
-        ? `차례입니다. ${ko(q.key, "을", "를")} 들고 있고 빈자리는 ${q.hole}번 칸입니다. 하나뿐인 자식 ${kids[0]}번 칸이 올라올까요, ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? ${kids[0]}번이나 ${q.hole}번 칸을 누르세요.`
-        : `차례입니다. ${ko(q.key, "을", "를")} 들고 있고 빈자리는 ${q.hole}번 칸입니다. ${kids[0]}번과 ${kids[1]}번 칸 중 어느 자식이 빈자리로 올라올까요, 아니면 ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? 그 칸을 누르세요.`,
+        ? `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. 하나뿐인 자식 ${kids[0]}번 칸이 올라올까요, ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? ${kids[0]}번이나 ${q.hole}번 칸을 누르세요.`
+        : `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${kids[0]}번과 ${kids[1]}번 칸 중 어느 자식이 빈자리로 올라올까요, 아니면 ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? 그 칸을 누르세요.`,
     },
   },
 };

@@ -5,7 +5,8 @@
 "use strict";
 
 Views.add((() => {
-  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore } = Steps;
+  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, clearTable, enter, identify, named,
+          handId } = Steps;
 
   const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
 
@@ -26,15 +27,21 @@ Views.add((() => {
     return choice;
   }
 
-  function heap(op, number, capacity) {
+  // The statements that finish a move and belong to its step: the hole's
+  // index that follows the key, and the count that the last key leaves.
+  const FOLLOWS = ["InsertUp", "SinkDown", "DeleteMaxCount"];
+
+  // The steps of one operation; `first` says whether it is the run's first
+  // insertion or removal, where the sentences give the shape rule.
+  function heap(op, number, capacity, first) {
     const events = op.events;
     const base = { op: number, capacity };
     if (op.kind === "insert" && op.count === op.countBefore) {
-      return [make(base, { kind: "full", key: op.key, slots: op.before, count: op.countBefore,
-                dropped: op.key, line: ran(events, "InsertHeapFull") })];
+      return cover([make(base, { kind: "full", key: op.key, slots: op.before, count: op.countBefore,
+                     dropped: op.key, line: ran(events, "InsertHeapFull") })], events);
     }
     if (op.kind === "remove" && op.removed === null) {
-      return [make(base, { kind: "empty", slots: op.before, count: 0, line: ran(events, "DeleteMaxHeapEmpty") })];
+      return cover([make(base, { kind: "empty", slots: op.before, count: 0, line: ran(events, "DeleteMaxHeapEmpty") })], events);
     }
     const steps = [];
     let compares = [];
@@ -44,8 +51,8 @@ Views.add((() => {
       const passed = [];
       let hole = n;
       steps.push(make(base, { kind: "enter", key: op.key, slots: op.before, count: n, hole: n, hand: op.key,
-                   path: [n], line: ran(events, "InsertCount") }));
-      for (const e of events) {
+                   path: [n], line: ran(events, "InsertCount"), shapeRule: first.insert }));
+      for (const [index, e] of events.entries()) {
         if (isLine(e)) continue;
         if (isCompare(e)) { compares.push(e); continue; }
         const parent = hole > 1 ? Math.floor(hole / 2) : null;
@@ -58,7 +65,7 @@ Views.add((() => {
           steps.push(make(base, { kind: "climb", key: op.key, value: e.value, from: e.from.index, to: e.to.index,
                        slots: e.slots, count: n, hole, hand: op.key, path: [...path], passed: [...passed],
                        moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }],
-                       line: e.line ?? null, ask: { ...ask, answer: e.from.index } }));
+                       line: e.line ?? null, event: index, ask: { ...ask, answer: e.from.index } }));
         } else {
           const last = compares[compares.length - 1];
           const rest = e.to.index;
@@ -67,11 +74,11 @@ Views.add((() => {
                        parent: last ? last.a.index : null, parentValue: last ? last.aValue : null,
                        compared: last ? [last.a.index] : [], first: n === 1,
                        moves: [{ value: op.key, from: { side: "hand" }, to: { slot: rest } }],
-                       line: e.line ?? null, ask: ask && { ...ask, answer: rest } }));
+                       line: e.line ?? null, event: index, ask: ask && { ...ask, answer: rest } }));
         }
         compares = [];
       }
-      return steps;
+      return cover(steps, events, FOLLOWS);
     }
     // A removal: the largest leaves, the last key is set aside, the hole sinks.
     const n = op.countBefore;
@@ -81,10 +88,10 @@ Views.add((() => {
     let removed = null;
     let aside = null;
     let hole = 1;
-    for (const e of events) {
+    for (const [index, e] of events.entries()) {
       if (isLine(e)) continue;
       if (isCompare(e)) { compares.push(e); continue; }
-      const common = { ...base, slots: e.slots, line: e.line ?? null, left: removed };
+      const common = { ...base, slots: e.slots, line: e.line ?? null, event: index, left: removed };
       if (at(e.to, "out")) {
         removed = e.value;
         steps.push(make(common, { kind: "leave", value: e.value, count: n, hole: 1, left: e.value, path: [1],
@@ -94,7 +101,7 @@ Views.add((() => {
         aside = e.value;
         steps.push(make(common, { kind: "aside", value: e.value, from: e.from.index, count, hole: count === 0 ? null : 1,
                      hand: e.value, past: n, path: count === 0 ? [] : [1],
-                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { side: "hand" } }],
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { side: "hand" } }], shapeRule: first.remove,
                      ask: n > 1 ? { type: "aside", answer: e.from.index, choices: [] } : null }));
       } else if (at(e.from, "slot")) {
         const choice = sinkChoice(compares, hole, count);
@@ -121,7 +128,7 @@ Views.add((() => {
       }
       compares = [];
     }
-    return steps;
+    return cover(steps, events, FOLLOWS);
   }
 
   // The steps of a heap's run: its first step and every operation's, or, given
@@ -141,30 +148,67 @@ Views.add((() => {
     }
     const rest = kept === 0 ? ops : ops.slice(kept);
     fillBefore(rest, steps[steps.length - 1].slots);
-    rest.forEach((op, i) => { for (const s of heap(op, kept + i + 1, heapState.capacity)) steps.push(s); });
+    // The run's first insertion and removal that move a key.
+    const firstInsert = ops.findIndex((op) => op.kind === "insert" && op.count > op.countBefore);
+    const firstRemove = ops.findIndex((op) => op.kind === "remove" && op.countBefore > 1);
+    // Every entry followed from the start: a key added later can make an earlier one's value a tie.
+    const table = kept > 0 && steps[0].tie ? clearTable(steps[0].tie) : keyTable();
+    steps[0] = make(steps[0], { tie: table });
+    const state = Steps.places();
+    const order = [];
+    // Only the run's last step sums up: a kept step that did is one no more.
+    if (steps.at(-1).order) steps[steps.length - 1] = make(steps.at(-1), { order: null });
+    ops.forEach((op, i) => {
+      const mine = i < kept ? [] : heap(op, i + 1, heapState.capacity, { insert: i === firstInsert, remove: i === firstRemove });
+      state.held = op.kind === "insert" && op.count > op.countBefore ? { argument: enter(table, op.key) } : {};
+      identify(mine, op.events, state, table);
+      if (op.kind === "remove" && op.removed !== null) order.push({ value: op.removed, id: state.held.out ?? null });
+      for (const s of mine) steps.push(s);
+    });
+    // The run's end: the keys in the order they left.
+    if (order.length && steps.length > 1) steps[steps.length - 1] = make(steps.at(-1), { order });
     return steps;
   }
 
-  // A step's sentence, from the fields it carries.
+  // A step's sentence, from the fields it carries, each key named with its
+  // tag where another key of the run is equal to it.
   function sentence(step, w) {
     const say = w.say;
+    const t = step.tie;
+    const id = (slot) => step.ids[slot] ?? null;
+    const name = (value, which) => value === undefined || value === null ? value : named(t, value, which);
+    const placed = ["rest", "restSink", "restEmpty"].includes(step.kind);
+    const c0 = step.choice;
+    const s = make(step, {
+      key: name(step.key, placed ? id(step.rest) : handId(step)),
+      value: name(step.value, step.kind === "leave" ? step.held?.out : step.kind === "aside" ? step.held?.aside : id(step.to)),
+      parentValue: name(step.parentValue, id(step.parent)),
+      choice: c0 && { ...c0, childValue: name(c0.childValue, id(c0.child)), otherValue: name(c0.otherValue, id(c0.other)) },
+    });
     const children = (c) => c.equal ? say.childrenEqual(c) : c.pair ? say.childrenTwo(c) : say.childrenOne(c);
+    const summary = step.order ? say.summary(step.order.map((o) => named(t, o.value, o.id)),
+                                             step.order.every((o, i) => i === 0 || o.value <= step.order[i - 1].value)) : "";
+    return said(step, s, say, children) + summary;
+  }
+
+  function said(step, s, say, children) {
     switch (step.kind) {
       case "rest":
-        if (step.first) return say.restFirst(step);
-        if (step.parent === null) return say.restRoot(step);
-        return (step.parentValue === step.key ? say.restEqual(step) : say.restLarger(step)) + (step.stayed ? say.stayedNote : "");
-      case "aside": return step.count === 0 ? say.asideLast(step) : say.aside(step);
-      case "sink": return `${children(step.choice)} ${say.sink(step)}`;
+        if (step.first) return say.restFirst(s);
+        if (step.parent === null) return say.restRoot(s);
+        return (step.parentValue === step.key ? say.restEqual(s) : say.restLarger(s)) + (step.stayed ? say.stayedNote : "");
+      case "enter": return say.enter(s) + (step.shapeRule ? say.shapeInsert : "");
+      case "aside": return step.count === 0 ? say.asideLast(s) : say.aside(s) + (step.shapeRule ? say.shapeRemove : "");
+      case "sink": return `${children(s.choice)} ${say.sink(s)}`;
       case "restSink": {
-        const c = step.choice;
+        const c = s.choice;
         const stayed = step.stayed ? say.stayedRoot : "";
-        if (c.child === null) return say.restLeaf(step) + stayed;
-        const words = step.choice.childValue === step.key ? say.restChildEqual(step, !c.pair) : say.restChildSmaller(step, !c.pair);
+        if (c.child === null) return say.restLeaf(s) + stayed;
+        const words = step.choice.childValue === step.key ? say.restChildEqual(s, !c.pair) : say.restChildSmaller(s, !c.pair);
         return (c.pair ? `${children(c)} ` : "") + words + stayed;
       }
       default:
-        return say[step.kind](step);
+        return say[step.kind](s);
     }
   }
 
@@ -220,7 +264,7 @@ Views.add((() => {
       transcriptNote: "What maxheap_walk has written by this step: its Korean captions (EUC-KR bytes, decoded) and the heap's own messages.",
       codeNote: "The page's traced key is not cheap to copy, so the heap runs these plain loops for it. " +
         "MaxHeap<int> takes a faster loop, two levels a step, with the same moves.",
-      treeKind: "Max-heap", handLabel: "in hand",
+      treeKind: "Max-heap", handLabel: "held aside",
       opInsert: (k) => `Insert ${k}`, opRemove: "remove the largest",
       boundName: { insert: "Insert", remove: "DeleteMax" },
       // What bounds an operation's counts, and why.
@@ -231,36 +275,39 @@ Views.add((() => {
         empty: { comparisonsRule: "an empty heap compares nothing", copiesRule: "and copies nothing" },
       },
       ask: {
-        climb: (q) => `Your turn: ${q.key} is in hand and the hole is slot ${q.hole}. Does ${q.key} climb past its parent, slot ${q.parent}, or come to rest in slot ${q.hole}? Click slot ${q.parent} or slot ${q.hole}.`,
+        climb: (q) => `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Does ${q.key} climb past its parent, slot ${q.parent}, or come to rest in slot ${q.hole}? Click slot ${q.parent} or slot ${q.hole}.`,
         sink: (q, kids) => kids.length === 1
-          ? `Your turn: ${q.key} is in hand and the hole is slot ${q.hole}. Does its only child, slot ${kids[0]}, move up, or does ${q.key} come to rest in slot ${q.hole}? Click slot ${kids[0]} or slot ${q.hole}.`
-          : `Your turn: ${q.key} is in hand and the hole is slot ${q.hole}. Which child moves up into the hole, slot ${kids[0]} or slot ${kids[1]}, or does ${q.key} come to rest in slot ${q.hole}? Click that slot.`,
+          ? `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Does its only child, slot ${kids[0]}, move up, or does ${q.key} come to rest in slot ${q.hole}? Click slot ${kids[0]} or slot ${q.hole}.`
+          : `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Which child moves up into the hole, slot ${kids[0]} or slot ${kids[1]}, or does ${q.key} come to rest in slot ${q.hole}? Click that slot.`,
         leave: () => "Your turn: DeleteMax takes out the largest key. Click the slot it leaves.",
         aside: () => "Your turn: the heap is about to lose its last slot. Which key must be placed again? Click its slot.",
       },
       say: {
         start: (s) => `An empty heap of capacity ${s.capacity}.${s.run ? " This is maxheap_walk's run: ten insertions, then eight removals of the largest key." : ""}`,
-        enter: (s) => `Insert(${s.key}): count becomes ${s.count}, and the first free slot, ${s.hole}, is the hole. ${s.key} stays in hand (the argument x) while the hole climbs to where ${s.key} belongs.`,
-        climb: (s) => `The hole's parent, slot ${s.from}, holds ${s.value}, strictly smaller than ${s.key}: ${s.value} moves down into slot ${s.to}, and the hole climbs to slot ${s.from}.`,
+        enter: (s) => `Insert(${s.key}): count becomes ${s.count}, and the first free slot, ${s.hole}, is the hole. ${s.key} is held aside (the argument x) while the hole climbs to where ${s.key} belongs.`,
+        shapeInsert: " Why that slot: the tree stays complete, each level filled left to right, so the next slot is always the old count + 1.",
+        climb: (s) => `The hole's parent, slot ${s.to}/2 = ${s.from}, holds ${s.value}, strictly smaller than ${s.key}: ${s.value} moves down into slot ${s.to}, and the hole climbs to slot ${s.from}.`,
         restFirst: (s) => `The heap was empty: ${s.key} comes to rest in the root, slot 1.`,
         restRoot: (s) => `The hole has reached the root: ${s.key} comes to rest in slot 1.`,
-        restEqual: (s) => `The hole's parent, slot ${s.parent}, holds an equal ${s.parentValue}, and a key climbs only past a strictly smaller parent: ${s.key} comes to rest in the hole, slot ${s.rest}, below it.`,
-        restLarger: (s) => `The hole's parent, slot ${s.parent}, holds ${s.parentValue}, which is larger than ${s.key}: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
+        restEqual: (s) => `The hole's parent, slot ${s.rest}/2 = ${s.parent}, holds an equal ${s.parentValue}, and a key climbs only past a strictly smaller parent: ${s.key} comes to rest in the hole, slot ${s.rest}, below it.`,
+        restLarger: (s) => `The hole's parent, slot ${s.rest}/2 = ${s.parent}, holds ${s.parentValue}, which is larger than ${s.key}: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
         stayedNote: " It did not climb.",
         full: (s) => `Heap Full: count equals the capacity, ${s.capacity}, so Insert writes Heap Full and returns. ${s.key} is dropped, and the heap does not change.`,
         empty: () => "Heap Empty: count is 0, so DeleteMax writes Heap Empty, returns null and leaves its argument alone.",
         leave: (s) => `DeleteMax copies the largest key, ${s.value}, out of the root, slot 1, into its argument x: ${s.value} leaves the heap, and slot 1 is a hole.`,
         asideLast: (s) => `The last key, ${s.value}, was the only one: count drops to 0, and the heap is empty.`,
         aside: (s) => `The last key, ${s.value}, is copied out of slot ${s.from} into last, and count drops to ${s.count}: slot ${s.from} is now past the end. ${s.value} must be placed again, from the hole at the root down.`,
-        childrenEqual: (c) => `The hole's children, slots ${c.child} and ${c.other}, both hold ${c.childValue}: of two equal children the left one, slot ${c.child}, is taken.`,
-        childrenOne: (c) => `The hole's only child is slot ${c.child}, holding ${c.childValue}.`,
-        childrenTwo: (c) => `Of the hole's children, slot ${c.child} holds the larger key, ${c.childValue}, against slot ${c.other}'s ${c.otherValue}.`,
+        shapeRemove: " Why the last key: only emptying the last slot keeps the tree complete.",
+        childrenEqual: (c) => `The hole's children, slots 2·${c.hole} = ${c.child} and 2·${c.hole}+1 = ${c.other}, hold equal keys, ${c.childValue} and ${c.otherValue}: of two equal children the left one, slot ${c.child}, is taken.`,
+        childrenOne: (c) => `The hole's only child is slot 2·${c.hole} = ${c.child}, holding ${c.childValue}.`,
+        childrenTwo: (c) => `The hole's children are slots 2·${c.hole} = ${c.children[0]} and 2·${c.hole}+1 = ${c.children[1]}: slot ${c.child} holds the larger key, ${c.childValue}, against slot ${c.other}'s ${c.otherValue}.`,
         sink: (s) => `${s.value} is strictly larger than ${s.key}: it moves up into the hole at slot ${s.to}, and the hole moves down to slot ${s.from}.`,
-        restLeaf: (s) => `The hole, slot ${s.rest}, has no child in the heap: ${s.key} comes to rest there.`,
-        restChildEqual: (s, only) => `${only ? `The hole's only child, slot ${s.choice.child},` : `Slot ${s.choice.child}`} holds an equal ${s.choice.childValue}, and a key sinks only below a strictly larger child: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
-        restChildSmaller: (s, only) => `${only ? `The hole's only child, slot ${s.choice.child},` : `Slot ${s.choice.child}`} holds ${s.choice.childValue}, smaller than ${s.key}: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
+        restLeaf: (s) => `The hole, slot ${s.rest}, has no child in the heap (2·${s.rest} = ${2 * s.rest} is past count, ${s.count}): ${s.key} comes to rest there.`,
+        restChildEqual: (s, only) => `${only ? `The hole's only child, slot 2·${s.rest} = ${s.choice.child},` : `Slot ${s.choice.child}`} holds an equal ${s.choice.childValue}, and a key sinks only below a strictly larger child: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
+        restChildSmaller: (s, only) => `${only ? `The hole's only child, slot 2·${s.rest} = ${s.choice.child},` : `Slot ${s.choice.child}`} holds ${s.choice.childValue}, smaller than ${s.key}: ${s.key} comes to rest in the hole, slot ${s.rest}.`,
         stayedRoot: " It stays at the root without sinking.",
         restEmpty: (s) => `DeleteMax writes ${s.key} back into slot 1, now past the end of the empty heap; nothing reads it.`,
+        summary: (keys, descending) => ` The keys left in this order: ${keys.join(", ")}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
       },
       },
       ko: {
@@ -269,7 +316,7 @@ Views.add((() => {
       transcriptNote: "이 단계까지 maxheap_walk가 쓴 내용입니다. 한국어 캡션(EUC-KR 바이트를 디코딩)과 힙이 직접 쓰는 메시지입니다.",
       codeNote: "이 페이지가 추적하는 키는 복사 비용이 싸지 않아서, 힙은 이 단순한 반복문을 씁니다. " +
         "MaxHeap<int>는 한 번에 두 단계씩 내려가는 더 빠른 반복문을 쓰지만 이동은 같습니다.",
-      treeKind: "최대 힙", handLabel: "들고 있는 키",
+      treeKind: "최대 힙", handLabel: "따로 둔 키",
       opInsert: (k) => `${k} 삽입`, opRemove: "최댓값 삭제",
       boundName: { insert: "Insert", remove: "DeleteMax" },
       // What bounds an operation's counts, and why.
@@ -280,36 +327,39 @@ Views.add((() => {
         empty: { comparisonsRule: "빈 힙은 비교하지 않음", copiesRule: "복사도 하지 않음" },
       },
       ask: {
-        climb: (q) => `차례입니다. ${ko(q.key, "을", "를")} 들고 있고 빈자리는 ${q.hole}번 칸입니다. ${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, ${q.hole}번 칸에 자리를 잡을까요? ${q.parent}번이나 ${q.hole}번 칸을 누르세요.`,
+        climb: (q) => `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, ${q.hole}번 칸에 자리를 잡을까요? ${q.parent}번이나 ${q.hole}번 칸을 누르세요.`,
         sink: (q, kids) => kids.length === 1
-          ? `차례입니다. ${ko(q.key, "을", "를")} 들고 있고 빈자리는 ${q.hole}번 칸입니다. 하나뿐인 자식 ${kids[0]}번 칸이 올라올까요, ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? ${kids[0]}번이나 ${q.hole}번 칸을 누르세요.`
-          : `차례입니다. ${ko(q.key, "을", "를")} 들고 있고 빈자리는 ${q.hole}번 칸입니다. ${kids[0]}번과 ${kids[1]}번 칸 중 어느 자식이 빈자리로 올라올까요, 아니면 ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? 그 칸을 누르세요.`,
+          ? `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. 하나뿐인 자식 ${kids[0]}번 칸이 올라올까요, ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? ${kids[0]}번이나 ${q.hole}번 칸을 누르세요.`
+          : `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${kids[0]}번과 ${kids[1]}번 칸 중 어느 자식이 빈자리로 올라올까요, 아니면 ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? 그 칸을 누르세요.`,
         leave: () => "차례입니다. DeleteMax는 가장 큰 키를 꺼냅니다. 그 키가 떠나는 칸을 누르세요.",
         aside: () => "차례입니다. 힙의 마지막 칸이 곧 없어집니다. 어느 키를 다시 놓아야 할까요? 그 칸을 누르세요.",
       },
       say: {
         start: (s) => `용량 ${s.capacity}의 빈 힙입니다.${s.run ? " maxheap_walk의 실행입니다. 열 번 삽입한 뒤 최댓값을 여덟 번 삭제합니다." : ""}`,
-        enter: (s) => `Insert(${s.key})로 ${ko(s.key, "을", "를")} 삽입합니다. count가 ${ko(s.count, "이", "가")} 되고, 첫 빈칸인 ${s.hole}번 칸이 빈자리가 됩니다. ${ko(s.key, "은", "는")} 빈자리가 알맞은 곳까지 올라가는 동안 손에 들고 있습니다(인자 x).`,
-        climb: (s) => `빈자리의 부모인 ${s.from}번 칸의 ${ko(s.value, "이", "가")} ${s.key}보다 엄격히 작습니다. ${ko(s.value, "은", "는")} ${s.to}번 칸으로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
+        enter: (s) => `Insert(${s.key})로 ${ko(s.key, "을", "를")} 삽입합니다. count가 ${ko(s.count, "이", "가")} 되고, 첫 빈칸인 ${s.hole}번 칸이 빈자리가 됩니다. ${ko(s.key, "은", "는")} 빈자리가 알맞은 곳까지 올라가는 동안 따로 둡니다(인자 x).`,
+        shapeInsert: " 왜 그 칸일까요? 트리는 각 단계를 왼쪽부터 채운 완전 트리로 남아야 하므로, 다음 칸은 언제나 원래 count + 1번입니다.",
+        climb: (s) => `빈자리의 부모인 ${s.to}/2 = ${s.from}번 칸의 ${ko(s.value, "이", "가")} ${s.key}보다 엄격히 작습니다. ${ko(s.value, "은", "는")} ${s.to}번 칸으로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
         restFirst: (s) => `힙이 비어 있었으므로 ${ko(s.key, "은", "는")} 루트인 1번 칸에 자리를 잡습니다.`,
         restRoot: (s) => `빈자리가 루트에 이르렀습니다. ${ko(s.key, "은", "는")} 1번 칸에 자리를 잡습니다.`,
-        restEqual: (s) => `빈자리의 부모인 ${s.parent}번 칸에 같은 ${ko(s.parentValue, "이", "가")} 있고, 키는 엄격히 작은 부모만 지나쳐 올라갑니다. ${ko(s.key, "은", "는")} 그 아래 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
-        restLarger: (s) => `빈자리의 부모인 ${s.parent}번 칸의 ${ko(s.parentValue, "이", "가")} ${s.key}보다 큽니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
+        restEqual: (s) => `빈자리의 부모인 ${s.rest}/2 = ${s.parent}번 칸에 같은 ${ko(s.parentValue, "이", "가")} 있고, 키는 엄격히 작은 부모만 지나쳐 올라갑니다. ${ko(s.key, "은", "는")} 그 아래 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
+        restLarger: (s) => `빈자리의 부모인 ${s.rest}/2 = ${s.parent}번 칸의 ${ko(s.parentValue, "이", "가")} ${s.key}보다 큽니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
         stayedNote: " 올라가지 않았습니다.",
         full: (s) => `Heap Full: count가 용량 ${s.capacity}${josa(s.capacity, "과", "와")} 같아서 Insert는 Heap Full을 쓰고 돌아갑니다. ${ko(s.key, "은", "는")} 버려지고 힙은 바뀌지 않습니다.`,
         empty: () => "Heap Empty: count가 0이라서 DeleteMax는 Heap Empty를 쓰고, null을 돌려주며 인자를 건드리지 않습니다.",
         leave: (s) => `DeleteMax가 가장 큰 키 ${ko(s.value, "을", "를")} 루트인 1번 칸에서 인자 x로 복사합니다. ${ko(s.value, "은", "는")} 힙을 떠나고, 1번 칸은 빈자리가 됩니다.`,
         asideLast: (s) => `마지막 키 ${ko(s.value, "이", "가")} 유일한 키였습니다. count가 0이 되어 힙은 비었습니다.`,
         aside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 루트의 빈자리에서부터 다시 놓여야 합니다.`,
-        childrenEqual: (c) => `빈자리의 자식인 ${c.child}번과 ${c.other}번 칸에 같은 ${ko(c.childValue, "이", "가")} 있습니다. 같은 두 자식 중에서는 왼쪽인 ${c.child}번 칸을 고릅니다.`,
-        childrenOne: (c) => `빈자리의 자식은 ${c.child}번 칸 하나뿐이며, ${ko(c.childValue, "을", "를")} 담고 있습니다.`,
-        childrenTwo: (c) => `빈자리의 자식 중 ${c.child}번 칸의 ${ko(c.childValue, "이", "가")} ${c.other}번 칸의 ${c.otherValue}보다 큽니다.`,
+        shapeRemove: " 왜 마지막 키일까요? 마지막 칸을 비워야만 트리가 완전 트리로 남습니다.",
+        childrenEqual: (c) => `빈자리의 자식인 2·${c.hole} = ${c.child}번과 2·${c.hole}+1 = ${c.other}번 칸에 같은 키 ${c.childValue}${josa(c.childValue, "과", "와")} ${ko(c.otherValue, "이", "가")} 있습니다. 같은 두 자식 중에서는 왼쪽인 ${c.child}번 칸을 고릅니다.`,
+        childrenOne: (c) => `빈자리의 자식은 2·${c.hole} = ${c.child}번 칸 하나뿐이며, ${ko(c.childValue, "을", "를")} 담고 있습니다.`,
+        childrenTwo: (c) => `빈자리의 자식은 2·${c.hole} = ${c.children[0]}번과 2·${c.hole}+1 = ${c.children[1]}번 칸이며, ${c.child}번 칸의 ${ko(c.childValue, "이", "가")} ${c.other}번 칸의 ${c.otherValue}보다 큽니다.`,
         sink: (s) => `${ko(s.value, "이", "가")} ${s.key}보다 엄격히 큽니다. ${ko(s.value, "은", "는")} ${s.to}번 칸의 빈자리로 올라가고, 빈자리는 ${s.from}번 칸으로 내려갑니다.`,
-        restLeaf: (s) => `빈자리인 ${s.rest}번 칸에는 힙 안의 자식이 없습니다. ${ko(s.key, "은", "는")} 그 칸에 자리를 잡습니다.`,
-        restChildEqual: (s, only) => `${only ? `빈자리의 하나뿐인 자식 ${s.choice.child}번 칸에` : `${s.choice.child}번 칸에`} 같은 ${ko(s.choice.childValue, "이", "가")} 있고, 키는 엄격히 큰 자식 아래로만 내려갑니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
-        restChildSmaller: (s, only) => `${only ? `빈자리의 하나뿐인 자식 ${s.choice.child}번 칸의` : `${s.choice.child}번 칸의`} ${ko(s.choice.childValue, "이", "가")} ${s.key}보다 작습니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
+        restLeaf: (s) => `빈자리인 ${s.rest}번 칸에는 힙 안의 자식이 없습니다(2·${s.rest} = ${2 * s.rest}, count ${s.count} 너머). ${ko(s.key, "은", "는")} 그 칸에 자리를 잡습니다.`,
+        restChildEqual: (s, only) => `${only ? `빈자리의 하나뿐인 자식 2·${s.rest} = ${s.choice.child}번 칸에` : `${s.choice.child}번 칸에`} 같은 ${ko(s.choice.childValue, "이", "가")} 있고, 키는 엄격히 큰 자식 아래로만 내려갑니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
+        restChildSmaller: (s, only) => `${only ? `빈자리의 하나뿐인 자식 2·${s.rest} = ${s.choice.child}번 칸의` : `${s.choice.child}번 칸의`} ${ko(s.choice.childValue, "이", "가")} ${s.key}보다 작습니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
         stayedRoot: " 내려가지 않고 루트에 머뭅니다.",
         restEmpty: (s) => `DeleteMax는 ${ko(s.key, "을", "를")} 1번 칸에 다시 씁니다. 빈 힙의 끝 너머이므로 아무도 읽지 않습니다.`,
+        summary: (keys, descending) => ` 키가 떠난 순서: ${keys.join(", ")}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
       },
       },
     },

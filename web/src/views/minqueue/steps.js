@@ -6,7 +6,7 @@
 "use strict";
 
 const MinqueueSteps = (() => {
-  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore } = Steps;
+  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, enter, places, identify } = Steps;
   const parentOf0 = (slot) => Math.floor((slot - 1) / 2);
   const vectorChildren = (slot, count) => [2 * slot + 1, 2 * slot + 2].filter((c) => c < count);
   const isSlot = (place, index) => at(place, "slot") && (index === undefined || place.index === index);
@@ -63,7 +63,7 @@ const MinqueueSteps = (() => {
       // minqueue_drain writes the smallest key, then calls pop.
       steps.push(make(base, { kind: "write", value: op.removed, slots, count: size, size, line: ran(events, "MainTop") }));
     }
-    for (const e of events) {
+    for (const [index, e] of events.entries()) {
       if (isLine(e)) continue;
       if (isCompare(e)) {
         compares.push(e);
@@ -73,7 +73,7 @@ const MinqueueSteps = (() => {
           const choice = siftChoice(compares, node, count);
           steps.push(make(base, { kind: "stays", node, value: e.bValue, slots, count, size, past, choice,
                        stayed: node, compared: [choice.child, choice.other].filter((s) => s !== null),
-                       phase: pop ? "popSift" : "makeHeap", firstSift, line: e.line ?? null, pop,
+                       phase: pop ? "popSift" : "makeHeap", firstSift, line: e.line ?? null, event: index, pop,
                        ask: { type: "sift", key: e.bValue, node, choices: [node, ...choice.children], answer: node } }));
           firstSift = false;
           compares = [];
@@ -82,7 +82,7 @@ const MinqueueSteps = (() => {
         if (floyd && floyd.climb && floyd.climb.key === null && !e.result && at(e.a, "slot") && isSlot(e.b, floyd.climb.hole)) {
           const hole = floyd.climb.hole;
           steps.push(make(base, { kind: "upStays", slots, count, size, past, key: e.bValue, at: hole, stayed: hole,
-                       parent: e.a.index, parentValue: e.aValue, compared: [e.a.index], phase: "popUp", line: e.line ?? null,
+                       parent: e.a.index, parentValue: e.aValue, compared: [e.a.index], phase: "popUp", line: e.line ?? null, event: index,
                        ask: { type: "up", key: e.bValue, node: hole, parent: e.a.index, choices: [hole, e.a.index], answer: hole } }));
           floyd.climb = null;
           compares = [];
@@ -90,7 +90,7 @@ const MinqueueSteps = (() => {
         continue;
       }
       slots = e.slots;
-      const common = { ...base, slots, line: e.line ?? null, past, pop };
+      const common = { ...base, slots, line: e.line ?? null, event: index, past, pop };
       if (at(e.from, "input")) {
         size = Math.max(size, e.to.index + 1);
         count = size;
@@ -260,7 +260,20 @@ const MinqueueSteps = (() => {
     const start = new Array(total).fill(0);
     const all = [make({ op: 0, kind: "startMinqueue", slots: start, count: 0, size: 0, total })];
     fillBefore(run.ops, start);
-    run.ops.forEach((op, i) => { for (const s of minqueue(op, i + 1, total)) all.push(s); });
+    // Each key is its input slot's entry, followed through the copies.
+    const table = keyTable();
+    const state = places(run.input.map((key) => enter(table, key)));
+    const order = [];
+    run.ops.forEach((op, i) => {
+      const mine = cover(minqueue(op, i + 1, total), op.events);
+      identify(mine, op.events, state, table);
+      // The key that left is the one pop_back takes off the vector's end.
+      for (const s of mine) if (s.left !== null) s.leftId = s.ids[op.countBefore - 1] ?? null;
+      if (op.kind === "pop") order.push({ value: op.removed, id: mine.at(-1)?.leftId ?? null });
+      for (const s of mine) all.push(s);
+    });
+    // The run's end: the keys in the order they left.
+    if (order.length) all[all.length - 1] = make(all.at(-1), { order });
     return all;
   }
 
