@@ -182,7 +182,7 @@ export function heardTree(name, rootSlot) {
   let left = null;
   if (!/^[-\d, —]*$/.test(name)) {
     for (const m of name.matchAll(/(?:slot (\d+)|(\d+)번 칸)[^:;.]*: (-?\d+)/g)) slots[m[1] ?? m[2]] = m[3];
-    hand = name.match(/(?:in hand|들고 있는 키): (-?\d+)/)?.[1] ?? null;
+    hand = name.match(/(?:held aside|따로 둔 키): (-?\d+)/)?.[1] ?? null;
     left = name.match(/(?:left the heap|힙을 떠난 키): (-?\d+)/)?.[1] ?? null;
   } else {
     (name.match(/-?\d+/g) ?? []).forEach((k, i) => { slots[i + rootSlot] = k; });

@@ -71,7 +71,7 @@ test("maxheap_walk: each slot and key the sentence names is marked so, at every 
   assert.ok(equal, "no step with two equal children");
   const [, left, right] = equal.sentence.match(/slots (\d+) and (\d+), both hold/);
   assert.ok(equal.slots[left].compared && equal.slots[right].compared);
-  assert.ok(steps.some((s) => /holds an equal 3, and a key climbs only past a strictly smaller parent/.test(s.sentence)));
+  assert.ok(steps.some((s) => /holds an equal 3\S*, and a key climbs only past a strictly smaller parent/.test(s.sentence)));
   // An insertion starts with its key in hand, not in a slot.
   const enter = steps.find((s) => s.kind === "enter");
   assert.equal(enter.sides.hand, "5");

@@ -32,7 +32,7 @@ function answer(q, view) {
     const [key, parent, hole] = m.slice(1).map(Number);
     return { slot: s[parent] < key ? parent : hole, tie: s[parent] === key };
   }
-  if ((m = q.sentence.match(/(-?\d+) is in hand and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/))) {
+  if ((m = q.sentence.match(/(-?\d+) is held aside and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/))) {
     const key = Number(m[1]);
     const hole = Number(m[2]);
     const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
@@ -113,7 +113,7 @@ test("answered wrong at each tie: the page says so, and why, in the step's own s
   assert.ok(children, "no wrong answer at two equal children");
   assert.match(children.said, /of two equal children the left one, slot \d+, is taken/);
   const parent = ties.find((a) => /climb past its parent/.test(a.question));
-  assert.match(parent.said, /holds an equal 3, and a key climbs only past a strictly smaller parent/);
+  assert.match(parent.said, /holds an equal 3\S*, and a key climbs only past a strictly smaller parent/);
   const right = asked.length - ties.length;
   assert.equal(await page.locator("#score").textContent(), `Practice: ${right} of ${asked.length} right`);
 });
@@ -150,7 +150,7 @@ test("in Korean: the question, the verdict and the score", async () => {
   await page.getByRole("switch", { name: "연습" }).click();
   for (let i = 0; i < 4; i++) await button(page, "다음 단계").click();
   const question = await page.locator("#sentence").textContent();
-  assert.match(question, /^차례입니다\. 3을 들고 있고 빈자리는 2번 칸입니다\. 3이 부모인 1번 칸을 지나 올라갈까요, 2번 칸에 자리를 잡을까요\?/);
+  assert.match(question, /^차례입니다\. 3을 따로 두었고 빈자리는 2번 칸입니다\. 3이 부모인 1번 칸을 지나 올라갈까요, 2번 칸에 자리를 잡을까요\?/);
   await page.locator('#tree g[data-slot="1"]').click();
   assert.match(await page.locator("#sentence").textContent(), /^아쉽습니다\. 1번 칸을 골랐습니다\. /);
   assert.equal(await page.locator("#score").textContent(), "연습: 1문제 중 0개 맞음");
