@@ -56,11 +56,12 @@ const Code = (() => {
   // The events of its operation a step covers.
   const covered = (step, op) => op ? op.events.slice(step.since, step.upTo + 1) : [];
 
-  // The line that decided a step, the last comparison it covers (else the
-  // statement that made it), and the other lines its events ran.
+  // The line that decided a step, the last test it covers (a comparison, or a
+  // loop's test that ended the loop before comparing keys; else the statement
+  // that made it), and the other lines its events ran.
   function marked(step, op, view) {
     const events = covered(step, op);
-    const test = events.findLast(Steps.isCompare);
+    const test = events.findLast((e) => Steps.isCompare(e) || view.tests.includes(e.line));
     const decided = lineOf(test ? test.line : step.line, view);
     const ran = new Set(events.map((e) => lineOf(e.line, view)).filter((l) => l !== null && l !== decided));
     return { decided, ran };

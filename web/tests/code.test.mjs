@@ -13,23 +13,25 @@ after(done);
 
 // The statement that decides each kind of step, as the code reads: the first
 // where the step compared keys, the second where it compared none ("-": it
-// never may). Beside it, statements the step must also mark as run.
+// never may), a loop's test that ends it before any key is compared. Beside
+// it, statements the step must also mark as run.
 const C = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
 const WHILE = C("while (i > 1 && slots[i / 2].key < x.key) {");
 const STOP = C("if (!(key < heap[j].key)) {");
 const PLACE = C("slots[Sink(last.key)] = last;");
+const FOR = C("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
 const DECIDES = {
   heap: {
     enter: ["-", C("auto i = static_cast<std::size_t>(++count);")],
     climb: [WHILE, "-", [C("slots[i] = slots[i / 2];"), C("i /= 2;")]],
-    rest: [WHILE, C("slots[i] = x;")],
+    rest: [WHILE, WHILE, [C("slots[i] = x;")]],
     full: ["-", C("HeapFull();")],
     empty: ["-", C("HeapEmpty();")],
     leave: ["-", C("x = slots[1];")],
     aside: ["-", C("const Element<Type> last = slots[static_cast<std::size_t>(count)];"), [C("--count;")]],
     sink: [STOP, "-", [C("heap[i] = heap[j];"), C("i = j;")]],
-    restSink: [STOP, PLACE, [PLACE]],
-    restEmpty: ["-", PLACE],
+    restSink: [STOP, FOR, [PLACE]],
+    restEmpty: ["-", FOR, [PLACE]],
   },
   minqueue: {
     build: [C("std::priority_queue<int, std::vector<int>, std::greater<int>> pq(std::begin(keys), std::end(keys));"), "same"],
@@ -115,8 +117,10 @@ test("each step lights the test that decided it and marks the other statements i
     // Every statement that ran is marked at a step of its operation.
     for (const [op, m] of marked) assert.deepEqual([...m.lines].sort(), [...m.ran].sort(), `${run}, operation ${op}`);
   }
-  // The climb test, the larger child's and the stop test: each the decision of some step or run beside it.
-  assert.ok(decidedEver.has("while (i > 1 && slots[i / 2].key < x.key) {") && decidedEver.has("if (!(key < heap[j].key)) {"));
+  // The climb test, the stop test and the sink's loop test each decide some step.
+  for (const t of ["while (i > 1 && slots[i / 2].key < x.key) {", "if (!(key < heap[j].key)) {", "for (std::size_t j = 2 * i; j <= n; j = 2 * i) {"]) {
+    assert.ok(decidedEver.has(t), `${t} decides no step`);
+  }
   assert.deepEqual(problems, []);
 });
 

@@ -237,6 +237,9 @@ Views.add((() => {
     root: 1,            // slot 0 is never used
     keepsPast: false,   // a slot past the end holds no key the heap counts
     source: "heap",     // source_code()'s part the code pane shows
+    // The loops' tests that can end a loop with no key compared (i > 1, j <= n):
+    // where a step compared none, the one it ran last decided it.
+    tests: ["InsertWhile", "SinkFor"],
     entry: "heap",      // the engine's heap_* entry points, and program_data()'s "heap"
     // The learner's own keys go into a heap of this capacity.
     edit: { capacity: { min: 1, max: 63 } },

@@ -51,6 +51,7 @@ Views.add((() => {
     root: 0,
     keepsPast: true,    // a slot past the heap is still the vector's, its key kept until pop_back
     source: "minqueue", // source_code()'s part the code pane shows
+    tests: [],          // the library's tests are not main's lines
     entry: "minqueue_drain",  // the engine's entry point: { input, operations }
     edit: null,         // the program's run only
     link: [],
