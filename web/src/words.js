@@ -60,7 +60,8 @@ const WORDS = {
     undo: "Undo", programRun: "Program's run",
     keysHelp: "Keys: integers from −2147483648 to 2147483647 (- or −), separated by commas, spaces or line ends " +
       "(Shift and Enter). Each is inserted as one operation, after the current step's operation; Enter inserts them.",
-    capacityHelp: "Capacity: 1 to 63. Reset starts an empty heap of that capacity; Program's run brings back " +
+    capacityHelp: "Capacity: 1 to 63. Reset starts an empty heap of that capacity, and so does Insert where the " +
+      "capacity typed differs from the heap's; Program's run brings back " +
       "maxheap_walk's own ten insertions and eight removals.",
     transcriptTitle: "What the program writes",
     codeTitle: (file) => `The code that ran: ${file}`,
@@ -116,6 +117,7 @@ const WORDS = {
     nothingToUndo: "Nothing to undo.",
     programBack: "The program's run is back.",
     resetDone: (c) => `An empty heap of capacity ${c}.`,
+    capacityApplied: (c) => `Capacity ${c}, as the field says: a new empty heap of capacity ${c}, then your keys.`,
     linkCopied: "The link to this step is copied.",
     linkNotCopied: "The link could not be copied; it is in the address bar.",
     linkRefused: (why) => `This link could not be opened (${why}), so the program's run is shown instead.`,
@@ -159,7 +161,8 @@ const WORDS = {
     undo: "되돌리기", programRun: "프로그램의 실행",
     keysHelp: "키: −2147483648부터 2147483647까지의 정수(- 또는 −)를 쉼표, 공백, 줄바꿈(Shift와 Enter)으로 구분합니다. " +
       "키마다 하나의 연산으로, 현재 단계의 연산 뒤에 삽입됩니다. Enter를 누르면 삽입합니다.",
-    capacityHelp: "용량: 1부터 63까지. 초기화하면 그 용량의 빈 힙으로 시작하고, ‘프로그램의 실행’은 maxheap_walk의 " +
+    capacityHelp: "용량: 1부터 63까지. 초기화하면 그 용량의 빈 힙으로 시작하고, 입력한 용량이 힙과 다르면 삽입도 그렇게 합니다. " +
+      "‘프로그램의 실행’은 maxheap_walk의 " +
       "삽입 열 번과 삭제 여덟 번을 되살립니다.",
     transcriptTitle: "프로그램의 출력",
     codeTitle: (file) => `실행된 코드: ${file}`,
@@ -214,6 +217,7 @@ const WORDS = {
     nothingToUndo: "되돌릴 것이 없습니다.",
     programBack: "프로그램의 실행으로 돌아왔습니다.",
     resetDone: (c) => `용량 ${c}의 빈 힙입니다.`,
+    capacityApplied: (c) => `입력란대로 용량 ${c}: 용량 ${c}의 새 빈 힙에 키를 넣었습니다.`,
     linkCopied: "이 단계의 링크를 복사했습니다.",
     linkNotCopied: "링크를 복사하지 못했습니다. 주소 창에 있습니다.",
     linkRefused: (why) => `이 링크는 열 수 없어(${why}) 프로그램의 실행을 대신 보여 줍니다.`,
