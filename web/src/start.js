@@ -39,6 +39,7 @@ function onKey(e) {
     return;
   }
   if (field || e.altKey || e.ctrlKey || e.metaKey) return;
+  if (practiceKey(e)) return;
   const keep = scrollingPane(e.target);
   const fast = e.repeat;
   switch (e.key) {

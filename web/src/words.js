@@ -30,6 +30,14 @@ function josa(value, withConsonant, withVowel) {
 
 const ko = (value, withConsonant, withVowel) => `${value}${josa(value, withConsonant, withVowel)}`;
 
+// The slots a question offers, briefly: "slot 2 or slot 5", "one of slots 2 to 9" (Korean the same).
+function slotList(slots, lang) {
+  const run = slots.length > 2 && slots.every((s, i) => i === 0 || s === slots[i - 1] + 1);
+  if (lang === "ko") return run ? `${slots[0]}번부터 ${slots.at(-1)}번 칸` : `${slots.join(", ")}번 칸`;
+  if (run) return `one of slots ${slots[0]} to ${slots.at(-1)}`;
+  return slots.length === 1 ? `slot ${slots[0]}` : `${slots.slice(0, -1).map((s) => `slot ${s}`).join(", ")} or slot ${slots.at(-1)}`;
+}
+
 const enList = (items) => items.length < 2 ? items.join("") : `${items.slice(0, -1).join(", ")} and ${items.at(-1)}`;
 const enPlural = (n, one, many) => `${n.toLocaleString("en")} ${n === 1 ? one : many}`;
 // At most about twenty characters of what was typed, so that a long item cannot flood the page.
@@ -51,7 +59,9 @@ const WORDS = {
     keysHintFull: "Keyboard: ← and → step, Shift with an arrow moves by operation, Home and End go to the first and " +
       "last step. Space plays and pauses wherever the focus is, except in a text field (Enter presses a focused " +
       "button). P turns practice on and off, Ctrl+Z undoes your last change of the operations. In a pane that " +
-      "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead.",
+      "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead. While practice " +
+      "asks, type a slot's number and press Enter, or go between the slots it asks about with ← and → and press " +
+      "Enter or Space; Space plays nothing then.",
     pictureTitle: "The heap, step by step", controlsTitle: "Steps",
     tree: "Tree", array: "Array", transcriptRegion: "Transcript", glossRegion: "English gloss",
     code: "Code", counts: "Counts", legend: "Legend",
@@ -91,11 +101,15 @@ const WORDS = {
     // What a screen reader hears of the tree; the names of the array's cells.
     slot: (k) => `slot ${k}`,
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
+    pastHolds: (k) => `past the end, still holds ${k}`,
+    // A practice answer's button: the slot and what it holds.
+    pick: (slot, key, state) => `slot ${slot}, ${key !== null ? `key ${key}` : state === "hole" ? "the hole" : "no key"}`,
     treeName: (t) => {
       const parts = [`${t.kind} tree, ${t.count === 0 ? "no keys in the heap"
         : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `slot ${s.slot}: hole`
-        : s.state === "past" ? (s.key === null ? `slot ${s.slot} (past the end)` : `slot ${s.slot} (past the heap): ${s.key}`)
+        : s.state === "past" ? (s.key !== null ? `slot ${s.slot} (past the heap): ${s.key}`
+          : s.old !== null && s.old !== undefined ? `slot ${s.slot} (past the end, still holds ${s.old})` : `slot ${s.slot} (past the end)`)
         : `slot ${s.slot}: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
       if (t.hand !== null) parts.push(`in hand: ${t.hand}`);
@@ -129,7 +143,10 @@ const WORDS = {
       op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key nor r`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
-    practiceOn: "Practice is on: before each move, click the slot where the key goes, in the tree or the array.",
+    practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
+      "or type its number and press Enter, or go to it with ← and → and press Enter.",
+    typed: (t) => `Slot ${t}? Enter answers.`,
+    notOffered: (slot, offered) => `Slot ${slot} is not one the question asks about; choose ${slotList(offered, "en")}.`,
     score: (right, asked) => `Practice: ${right} of ${asked} right`,
     right: "Right.", wrong: (slot) => `Not this time: you chose slot ${slot}.`,
     ask: {
@@ -152,7 +169,8 @@ const WORDS = {
     keysHintFull: "키보드: ←와 →는 한 단계씩, Shift와 화살표는 연산 단위로, Home과 End는 첫 단계와 마지막 단계로 " +
       "갑니다. 스페이스는 입력란이 아닌 곳이면 어디서나 재생과 일시정지입니다(초점이 있는 버튼은 Enter로 누릅니다). " +
       "P는 연습을 켜고 끄며, Ctrl+Z는 마지막으로 바꾼 연산을 되돌립니다. 스크롤되는 창(코드, 출력, 상자보다 큰 트리)에서는 " +
-      "화살표가 그 창을 스크롤합니다.",
+      "화살표가 그 창을 스크롤합니다. 연습 문제가 나오면 칸 번호를 입력하고 Enter를 누르거나, ←와 →로 묻는 칸 사이를 " +
+      "오가다 Enter나 스페이스를 누르세요. 그동안 스페이스는 재생하지 않습니다.",
     pictureTitle: "단계별 힙", controlsTitle: "단계",
     tree: "트리", array: "배열", transcriptRegion: "출력", glossRegion: "영어 풀이",
     code: "코드", counts: "횟수", legend: "범례",
@@ -191,11 +209,14 @@ const WORDS = {
     leftHeap: "떠난 키", droppedKey: "버린 키",
     slot: (k) => `${k}번 칸`,
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
+    pastHolds: (k) => `끝 너머, 아직 ${ko(k, "이", "가")} 남아 있음`,
+    pick: (slot, key, state) => `${slot}번 칸, ${key !== null ? `키 ${key}` : state === "hole" ? "빈자리" : "키 없음"}`,
     treeName: (t) => {
       const parts = [`${t.kind} 트리, ${t.count === 0 ? "힙에 키 없음"
         : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `${s.slot}번 칸: 빈자리`
-        : s.state === "past" ? (s.key === null ? `${s.slot}번 칸 (끝 너머)` : `${s.slot}번 칸 (힙 밖): ${s.key}`)
+        : s.state === "past" ? (s.key !== null ? `${s.slot}번 칸 (힙 밖): ${s.key}`
+          : s.old !== null && s.old !== undefined ? `${s.slot}번 칸 (끝 너머, 아직 ${ko(s.old, "이", "가")} 남아 있음)` : `${s.slot}번 칸 (끝 너머)`)
         : `${s.slot}번 칸: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
       if (t.hand !== null) parts.push(`들고 있는 키: ${t.hand}`);
@@ -229,7 +250,10 @@ const WORDS = {
       op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 아님`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
-    practiceOn: "연습 중입니다. 키가 움직이기 전마다, 키가 갈 칸을 트리나 배열에서 누르세요.",
+    practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +
+      "Enter를 누르거나, ←와 →로 칸을 고르고 Enter를 누르면 됩니다.",
+    typed: (t) => `${t}번 칸? Enter로 답합니다.`,
+    notOffered: (slot, offered) => `${slot}번 칸은 묻는 칸이 아닙니다. ${slotList(offered, "ko")} 중에서 고르세요.`,
     score: (right, asked) => `연습: ${asked}문제 중 ${right}개 맞음`,
     right: "맞았습니다.", wrong: (slot) => `아쉽습니다. ${slot}번 칸을 골랐습니다.`,
     ask: {

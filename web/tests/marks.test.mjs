@@ -5,7 +5,7 @@
 // legend lists exactly the marks its view draws.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, everyStep, open } from "./helpers.mjs";
+import { button, done, everyStep, last, open } from "./helpers.mjs";
 
 after(done);
 
@@ -96,7 +96,7 @@ test("the dropped key is drawn, crossed out; Heap Empty draws nothing but the em
   await button(page, "Reset").click();
   await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
   await button(page, "Insert").click();
-  await button(page, "Last step").click();
+  await last(page);
   const full = await page.evaluate(look);
   assert.equal(full.kind, "full");
   assert.equal(full.sides.dropped, "6");
@@ -114,7 +114,7 @@ test("the legend lists exactly what each view draws", async () => {
   await button(page, "Reset").click();
   await page.getByLabel("Keys", { exact: true }).fill("4 8");
   await button(page, "Insert").click();
-  await button(page, "Last step").click();
+  await last(page);
   await button(page, "Remove largest").click();
   await button(page, "Remove largest").click();
   await gather();
