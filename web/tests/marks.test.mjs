@@ -128,3 +128,114 @@ test("the legend lists exactly what each view draws", async () => {
   const drawnQueue = [...seen].map((m) => m === "past" ? "pastKept" : m).filter((m) => m !== "plain" && m !== "empty");
   assert.deepEqual(new Set(drawnQueue), new Set(queueLegend), "minqueue_drain");
 });
+
+// Run in the page, at one step: each mark's contrasts and how it is drawn
+// without its colour, in the tree and in the array.
+function markLooks() {
+  const rgba = (c) => (c.match(/[\d.]+/g) ?? [0, 0, 0, 0]).map(Number);
+  const luminance = (c) => {
+    const [r, g, b] = rgba(c).slice(0, 3).map((v) => {
+      const s = v / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (a, b) => {
+    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+  };
+  const opaque = (c) => c !== "none" && !/^rgba\(.*, 0\)$|transparent/.test(c);
+  // What an element is drawn on: the first background behind it.
+  const behind = (e) => {
+    for (let x = e; x; x = x.parentElement) {
+      const bg = getComputedStyle(x).backgroundColor;
+      if (opaque(bg)) return bg;
+    }
+    return getComputedStyle(document.body).backgroundColor;
+  };
+  const page = behind(document.getElementById("tree-box"));
+  const seen = [];
+  const note = (where, mark, what, fg, bg, signature) => seen.push({ where, mark, what, ratio: ratio(fg, bg), signature });
+  for (const g of document.querySelectorAll("#tree g[data-mark]")) {
+    const mark = g.dataset.mark;
+    const parts = [...g.children];
+    const rings = parts.filter((e) => e.tagName !== "text" && e.tagName !== "line" && !e.dataset.compared && !e.dataset.asked);
+    const body = rings.filter((e) => getComputedStyle(e).fill !== "none").at(-1);
+    const st = getComputedStyle(body);
+    const signature = [st.strokeWidth, st.strokeDasharray, rings.filter((e) => getComputedStyle(e).fill === "none")
+      .map((e) => `${Number(e.getAttribute("r") ?? e.getAttribute("height") / 2) > Number(body.getAttribute("r") ?? body.getAttribute("height") / 2) ? "outer" : "inner"} ${getComputedStyle(e).strokeDasharray}`).join(),
+                       parts.some((e) => e.tagName === "line") ? "crossed" : ""].join(" / ");
+    note("tree", mark, "ring", st.stroke, page, signature);
+    for (const t of g.querySelectorAll("text")) {
+      const on = t.classList.contains("label") ? page : st.fill;
+      note("tree", mark, t.classList.contains("label") ? "label" : t.classList.contains("slot") ? "slot number" : "key", getComputedStyle(t).fill, on);
+    }
+    for (const r of g.querySelectorAll("[data-compared]")) note("tree", "compared", "ring", getComputedStyle(r).stroke, page, "dotted ring around");
+  }
+  for (const l of document.querySelectorAll("#tree .edges line")) {
+    note("tree", l.dataset.path ? "path" : "edge", "line", getComputedStyle(l).stroke, page, l.dataset.path ? "wide" : "thin");
+  }
+  for (const c of document.querySelectorAll("#array .cell")) {
+    const mark = c.classList[1];
+    const st = getComputedStyle(c);
+    const key = c.querySelector(".old") ?? c.querySelector(".key");
+    const ks = getComputedStyle(key);
+    const signature = [st.borderTopStyle, st.borderTopWidth, ks.boxShadow, st.backgroundImage !== "none" ? "hatched" : "",
+                       ks.fontWeight, ks.fontStyle].join(" / ");
+    note("array", mark, "border", st.borderTopColor, page, signature);
+    if (key.textContent !== "") note("array", mark, "key", ks.color, behind(key));
+    const slot = c.querySelector(".slot");
+    note("array", mark, "slot number", getComputedStyle(slot).color, behind(slot));
+    if (c.classList.contains("compared")) note("array", "compared", "ring", st.outlineColor, behind(key), "dotted outline");
+  }
+  return seen;
+}
+
+// The least contrast a text and a ring or line may have, against what it is drawn on.
+const LEAST = { key: 4.5, "slot number": 4.5, label: 4.5, ring: 3, line: 3, border: 3 };
+
+test("every mark's text and ring stand out from what they are drawn on, and each mark is drawn its own way, in both schemes", async () => {
+  for (const colorScheme of ["light", "dark"]) {
+    const { page } = await open({ colorScheme });
+    const seen = await everyStep(page, markLooks);
+    // Own keys add the full heap's dropped key, Heap Empty and a removal that empties the heap.
+    await page.getByLabel("Capacity", { exact: true }).fill("2");
+    await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
+    await button(page, "Insert").click();
+    for (let i = 0; i < 3; i++) {
+      await last(page);
+      await button(page, "Remove largest").click();
+    }
+    seen.push(...await everyStep(page, markLooks));
+    await button(page, "minqueue_drain").click();
+    seen.push(...await everyStep(page, markLooks));
+    const all = seen.flat();
+    const least = new Map();
+    for (const s of all) {
+      const k = `${s.where} ${s.mark} ${s.what}`;
+      if (!least.has(k) || s.ratio < least.get(k)) least.set(k, s.ratio);
+    }
+    console.log(`${colorScheme}: ${[...least].map(([k, r]) => `${k} ${r.toFixed(2)}`).join("; ")}`);
+    for (const [k, r] of least) {
+      const what = k.split(" ").slice(2).join(" ");
+      assert.ok(r >= LEAST[what], `${colorScheme}: ${k} is ${r.toFixed(2)}:1, below ${LEAST[what]}:1`);
+    }
+    // Told apart without colour: no two marks share one way of drawing (the key
+    // in hand is the moving key, drawn so beside the root).
+    for (const where of ["tree", "array"]) {
+      const ways = new Map();
+      for (const s of all.filter((x) => x.where === where && x.signature !== undefined && x.mark !== "hand")) {
+        ways.set(s.mark, new Set([...(ways.get(s.mark) ?? []), s.signature]));
+      }
+      const owner = new Map();
+      for (const [mark, signatures] of ways) {
+        for (const signature of signatures) {
+          assert.ok(!owner.has(signature) || owner.get(signature) === mark,
+                    `${colorScheme}, ${where}: ${mark} and ${owner.get(signature)} are both drawn ${signature}`);
+          owner.set(signature, mark);
+        }
+      }
+      assert.ok(ways.size >= (where === "tree" ? 9 : 7), `${where}: only ${[...ways.keys()].join(", ")} drawn`);
+    }
+  }
+});
