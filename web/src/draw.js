@@ -338,8 +338,12 @@ const Draw = (() => {
       if (!start || !target || !end) continue;
       const dx = start.x - end.x;
       const dy = start.y - end.y;
-      animations.push(target.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
+      // Only the key travels: the slot's number, its label and the rings of the step stay where they are.
+      for (const part of target.children) {
+        if (part.matches("text.slot, text.label, [data-compared], [data-asked]")) continue;
+        animations.push(part.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
                                      { duration, easing: "ease-in-out" }));
+      }
       if (m.from.slot !== undefined && m.to.slot !== undefined) {
         const list = document.getElementById("array");
         const a = list.querySelector(`[data-slot="${m.from.slot}"]`);

@@ -106,9 +106,7 @@ function wire() {
   document.addEventListener("keyup", (e) => {
     if (e.key === " " && !isTextField(e.target)) e.preventDefault();
   });
-  window.addEventListener("popstate", () => {
-    if (location.hash !== Link.encode(currentLink())) openLink(location.hash);
-  });
+  window.addEventListener("popstate", followHistory);
   // A tree that fits its box is drawn again when the box changes size.
   new ResizeObserver(() => { if (page.steps.length) render(); }).observe($("tree-box"));
 }
