@@ -239,3 +239,30 @@ test("every mark's text and ring stand out from what they are drawn on, and each
     }
   }
 });
+
+// The first removal's third step: 22 has left, 3 is in hand, and slot 10, now past the end, still holds 3.
+const PAST = [
+  { lang: "en", next: "Next operation", step: "Next step", said: "slot 10 (past the end, still holds 3)", cell: "slot 10: (past the end, still holds 3)" },
+  { lang: "ko", next: "다음 연산", step: "다음 단계", said: "10번 칸 (끝 너머, 아직 3이 남아 있음)", cell: "10번 칸: (끝 너머, 아직 3이 남아 있음)" },
+];
+
+test("a slot past the end shows the old key memory still holds, greyed, and says so, in both languages", async () => {
+  for (const c of PAST) {
+    const { page } = await open({ query: `?lang=${c.lang}` });
+    for (let i = 0; i < 10; i++) await button(page, c.next).click();
+    for (let i = 0; i < 2; i++) await button(page, c.step).click();
+    const drawn = await page.evaluate(() => {
+      const g = document.querySelector('#tree g[data-slot="10"]');
+      const cell = document.querySelector('#array .cell[data-slot="10"]');
+      const muted = (e) => getComputedStyle(e).getPropertyValue("fill") === getComputedStyle(document.body).color ? "text" : "other";
+      return { mark: g.dataset.mark, tree: g.querySelector("text.old")?.textContent ?? null, treeKey: g.querySelector("text.key") !== null,
+               greyed: muted(g.querySelector("text.old")) !== "text", cell: cell.querySelector(".old")?.textContent ?? null,
+               cellKey: cell.querySelector(".key").textContent };
+    });
+    // Drawn as memory holds it, but as no key of the heap: not in the heap's key labels, nor in its cells' keys.
+    assert.deepEqual(drawn, { mark: "past", tree: "3", treeKey: false, greyed: true, cell: "3", cellKey: "" }, c.lang);
+    const cells = await page.locator("#array").ariaSnapshot();
+    assert.ok(cells.includes(`listitem: "${c.cell}"`), `${c.lang}: ${cells}`);
+    assert.ok((await page.locator("#tree").getAttribute("aria-label")).includes(c.said), c.lang);
+  }
+});
