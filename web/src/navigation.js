@@ -95,11 +95,13 @@ function practiceKey(e) {
   } else if (e.key === "Backspace" || e.key === "Escape") {
     Practice.type(e.key === "Escape" ? "" : Practice.typed().slice(0, -1));
   } else if (e.key === "Enter" || e.key === " ") {
-    // A focused answer is pressed by the browser on Enter, and here on Space; Space plays nothing meanwhile.
-    if (onAnswer) { if (e.key === " ") { e.preventDefault(); e.target.click(); } return true; }
-    if (e.key === "Enter" && Practice.typed() === "" && Practice.chosen() === null) return false;
+    // Enter gives the number typed, if any; else a focused answer is pressed (by
+    // the browser on Enter, here on Space). Space plays nothing meanwhile.
+    const typed = Practice.typed();
+    if (e.key === "Enter" && typed === "" && (onAnswer || Practice.chosen() === null)) return onAnswer;
     e.preventDefault();
-    if (e.key === "Enter") answer(Practice.typed() !== "" ? Number(Practice.typed()) : Practice.chosen());
+    if (e.key === "Enter") answer(typed !== "" ? Number(typed) : Practice.chosen());
+    else if (onAnswer) e.target.click();
     return true;
   } else if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
     const slots = Practice.offered(page.steps[Practice.pending()], page.steps[page.position], page.view);

@@ -33,7 +33,10 @@ const ko = (value, withConsonant, withVowel) => `${value}${josa(value, withConso
 // The slots a question offers, briefly: "slot 2 or slot 5", "one of slots 2 to 9" (Korean the same).
 function slotList(slots, lang) {
   const run = slots.length > 2 && slots.every((s, i) => i === 0 || s === slots[i - 1] + 1);
-  if (lang === "ko") return run ? `${slots[0]}번부터 ${slots.at(-1)}번 칸` : `${slots.join(", ")}번 칸`;
+  if (lang === "ko") {
+    if (run) return `${slots[0]}번부터 ${slots.at(-1)}번 칸`;
+    return slots.length === 1 ? `${slots[0]}번 칸` : `${slots.slice(0, -1).map((s) => `${s}번`).join(", ")}이나 ${slots.at(-1)}번 칸`;
+  }
   if (run) return `one of slots ${slots[0]} to ${slots.at(-1)}`;
   return slots.length === 1 ? `slot ${slots[0]}` : `${slots.slice(0, -1).map((s) => `slot ${s}`).join(", ")} or slot ${slots.at(-1)}`;
 }

@@ -206,6 +206,8 @@ test("practice from the keyboard: the arrows between the slots asked, Space or E
   assert.equal(q.compared, 0, "the last step's comparison is still ringed while asking");
   await press(" ");
   assert.equal((await page.evaluate(asking)).play, "Play", "Space started Play while a question waits");
+  // A number typed while an answer has focus is what Enter gives.
+  await press("ArrowRight");
   for (const key of ["7", "Enter"]) await press(key);
   q = await page.evaluate(asking);
   assert.equal(q.alert, "Slot 7 is not one the question asks about; choose slot 1 or slot 3.");
