@@ -162,18 +162,23 @@ function markLooks() {
     const rings = parts.filter((e) => e.tagName !== "text" && e.tagName !== "line" && !e.dataset.compared && !e.dataset.asked);
     const body = rings.filter((e) => getComputedStyle(e).fill !== "none").at(-1);
     const st = getComputedStyle(body);
-    const signature = [st.strokeWidth, st.strokeDasharray, rings.filter((e) => getComputedStyle(e).fill === "none")
-      .map((e) => `${Number(e.getAttribute("r") ?? e.getAttribute("height") / 2) > Number(body.getAttribute("r") ?? body.getAttribute("height") / 2) ? "outer" : "inner"} ${getComputedStyle(e).strokeDasharray}`).join(),
-                       parts.some((e) => e.tagName === "line") ? "crossed" : ""].join(" / ");
+    // Its ring's width and dashes, the second rings inside or around it, and whether it is crossed out.
+    const radius = (e) => e.r ? e.r.baseVal.value : e.height.baseVal.value / 2;
+    const second = rings.filter((e) => e !== body && getComputedStyle(e).fill === "none")
+      .map((e) => `${radius(e) > radius(body) ? "around" : "inside"} ${getComputedStyle(e).strokeDasharray}`);
+    const signature = [st.strokeWidth, st.strokeDasharray, second.join(), parts.some((e) => e.tagName === "line") ? "crossed" : ""].join(" / ");
     note("tree", mark, "ring", st.stroke, page, signature);
     for (const t of g.querySelectorAll("text")) {
       const on = t.classList.contains("label") ? page : st.fill;
       note("tree", mark, t.classList.contains("label") ? "label" : t.classList.contains("slot") ? "slot number" : "key", getComputedStyle(t).fill, on);
     }
-    for (const r of g.querySelectorAll("[data-compared]")) note("tree", "compared", "ring", getComputedStyle(r).stroke, page, "dotted ring around");
+    for (const r of g.querySelectorAll("[data-compared]")) {
+      const rs = getComputedStyle(r);
+      note("tree", "compared", "ring", rs.stroke, page, `around ${rs.strokeWidth} ${rs.strokeDasharray} ${rs.strokeLinecap}`);
+    }
   }
   for (const l of document.querySelectorAll("#tree .edges line")) {
-    note("tree", l.dataset.path ? "path" : "edge", "line", getComputedStyle(l).stroke, page, l.dataset.path ? "wide" : "thin");
+    note("tree", l.dataset.path ? "path" : "edge", "line", getComputedStyle(l).stroke, page, `line ${getComputedStyle(l).strokeWidth}`);
   }
   for (const c of document.querySelectorAll("#array .cell")) {
     const mark = c.classList[1];
@@ -186,7 +191,7 @@ function markLooks() {
     if (key.textContent !== "") note("array", mark, "key", ks.color, behind(key));
     const slot = c.querySelector(".slot");
     note("array", mark, "slot number", getComputedStyle(slot).color, behind(slot));
-    if (c.classList.contains("compared")) note("array", "compared", "ring", st.outlineColor, behind(key), "dotted outline");
+    if (c.classList.contains("compared")) note("array", "compared", "ring", st.outlineColor, behind(key), `outline ${st.outlineStyle}`);
   }
   return seen;
 }
