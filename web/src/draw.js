@@ -307,6 +307,8 @@ const Draw = (() => {
       case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
         s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
       default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));
+        // Hatched, as the array draws it.
+        for (const d of [6, 12, 18]) s.append(svg("line", { x1: 6 + d, y1: 4, x2: 6, y2: 4 + d, stroke: "var(--muted)", "stroke-width": 1 }));
     }
     return s;
   }

@@ -98,7 +98,7 @@ const WORDS = {
       dropped: "a key the full heap dropped (crossed out)",
       past: "a slot now past the end of the heap (grey, dashed; the old key it still holds in grey italics)",
       pastKept: "in the vector but past the heap (grey, dashed, key kept)",
-      zero: "slot 0, never used (array)",
+      zero: "slot 0, never used (array, hatched)",
     },
     leftHeap: "left", droppedKey: "dropped",
     // What a screen reader hears of the tree; the names of the array's cells.
@@ -207,7 +207,7 @@ const WORDS = {
       dropped: "가득 찬 힙이 버린 키 (가로줄)",
       past: "이제 힙의 끝 너머인 칸 (회색, 점선; 아직 남아 있는 옛 키는 회색 기울임꼴)",
       pastKept: "vector에는 있지만 힙 밖인 칸 (회색, 점선, 키는 그대로)",
-      zero: "쓰지 않는 0번 칸 (배열)",
+      zero: "쓰지 않는 0번 칸 (배열, 빗금)",
     },
     leftHeap: "떠난 키", droppedKey: "버린 키",
     slot: (k) => `${k}번 칸`,
