@@ -64,6 +64,7 @@ const Practice = (() => {
 
   // The next or previous slot offered (`by` 1 or -1), from the one chosen.
   function choose(slots, by) {
+    if (slots.length === 0) return null;
     const at = slots.indexOf(state.chosen);
     state.chosen = at < 0 ? (by > 0 ? slots[0] : slots.at(-1)) : slots[(at + by + slots.length) % slots.length];
     state.typed = "";
