@@ -43,6 +43,8 @@ const Draw = (() => {
     const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, root);
     const passed = new Set(step.passed);
     const compared = new Set(step.compared);
+    // While practice asks (practice.js): the slots it offers, and the one the arrows stand on.
+    const asked = new Set(step.asked ?? []);
     const slots = [];
     for (let slot = root; slot <= last; slot++) {
       let state;
@@ -59,7 +61,10 @@ const Draw = (() => {
         else if (passed.has(slot)) mark = "moved";
         else mark = "plain";
       }
-      slots.push({ slot, state, mark, key: keyShown ? step.slots[slot] : null, compared: compared.has(slot) });
+      // A slot past the heap's end still holds its old key in memory: shown greyed, as no key of the heap.
+      const old = state === "past" && !keyShown ? step.slots[slot] ?? null : null;
+      slots.push({ slot, state, mark, key: keyShown ? step.slots[slot] : null, old, compared: compared.has(slot),
+                   asked: asked.has(slot), chosen: step.chosen === slot });
     }
     return { root, slots, last };
   }
@@ -94,10 +99,21 @@ const Draw = (() => {
 
   const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
                  hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)" };
-  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)" };
+  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)", past: "var(--text)" };
+  // Each mark's ring, which tells it apart without its colour (a greyscale
+  // print): its width and dashes, and a second ring inside or around it.
+  const RING = {
+    plain: { width: 1.5 },
+    traveller: { width: 4.5 },
+    moved: { width: 3, inner: true },
+    stayed: { width: 1.5, outer: true },
+    hole: { width: 3, dash: "6 4" },
+    past: { width: 1.5, dash: "5 4" },
+    empty: { width: 1.5, dash: "2 4", stroke: "var(--edge)" },
+  };
 
   // A node's shape, a circle or a rounded box where the keys are long, or a
-  // ring `extra` px outside it.
+  // ring `extra` px outside it (inside it for a negative `extra`).
   function ringAround(p, nodeW, extra, attributes) {
     if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2 + extra, ...attributes });
     return svg("rect", { x: p.x - nodeW / 2 - extra, y: p.y - NODE / 2 - extra, width: nodeW + 2 * extra,
@@ -105,18 +121,26 @@ const Draw = (() => {
   }
   const shape = (p, nodeW, attributes) => ringAround(p, nodeW, 0, attributes);
 
-  function node(g, p, nodeW, mark, compared) {
-    const ring = { stroke: "var(--ring)", "stroke-width": 1.5 };
-    if (mark === "traveller") ring["stroke-width"] = 4.5;
-    if (mark === "hole") { ring["stroke-width"] = 3; ring["stroke-dasharray"] = "6 4"; }
-    if (mark === "past") ring["stroke-dasharray"] = "5 4";
-    if (mark === "empty") { ring.stroke = "var(--edge)"; ring["stroke-dasharray"] = "2 4"; }
-    if (compared) {
+  // A slot's node: its mark's fill and ring, the ring of a comparison or of a
+  // practice question's choice, and the old key a slot past the end still holds.
+  function node(g, p, nodeW, s) {
+    const r = RING[s.mark];
+    const ring = { stroke: r.stroke ?? "var(--ring)", "stroke-width": r.width, "stroke-dasharray": r.dash ?? null };
+    if (s.compared) {
       g.append(ringAround(p, nodeW, 6, { fill: "none", stroke: "var(--compared)", "stroke-width": 3, "stroke-dasharray": "1.5 4",
                                          "stroke-linecap": "round", "data-compared": "true" }));
     }
-    if (mark === "stayed") g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
-    g.append(shape(p, nodeW, { fill: FILL[mark], ...ring, class: "shape" }));
+    if (s.asked) {
+      g.append(ringAround(p, nodeW, s.chosen ? 7 : 6, { fill: "none", stroke: "var(--focus)", "stroke-width": s.chosen ? 5 : 2.5,
+                                                        "data-asked": s.chosen ? "chosen" : "true" }));
+    }
+    if (r.outer) g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
+    g.append(shape(p, nodeW, { fill: FILL[s.mark], ...ring, class: "shape" }));
+    if (r.inner) g.append(ringAround(p, nodeW, -5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5 }));
+    if (s.old !== null) {
+      g.append(svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT, fill: "var(--muted)",
+                             "font-style": "italic", class: "old" }, String(s.old)));
+    }
   }
 
   // A key's label, and its tag (3ᵃ) where the run has another key equal to
@@ -144,7 +168,8 @@ const Draw = (() => {
     return words.treeName({
       kind: words.treeKind, count: step.count, first: view.root, last: view.root + step.count - 1,
       slots: slots.filter((s) => s.state !== "empty")
-        .map((s) => ({ slot: s.slot, state: s.state, key: s.key === null ? null : heard(s.key, tagAt(step, s.slot), words) })),
+        .map((s) => ({ slot: s.slot, state: s.state, key: s.key === null ? null : heard(s.key, tagAt(step, s.slot), words),
+                       old: s.old })),
       hand: step.hand === null || step.hand === undefined ? null : heard(step.hand, Steps.tagOf(step.tie, Steps.handId(step)), words),
       left: step.left === null || step.left === undefined ? null : heard(step.left, Steps.tagOf(step.tie, leftId(step)), words),
       dropped: step.dropped ?? null,
@@ -188,7 +213,7 @@ const Draw = (() => {
     for (const s of g.slots) {
       const p = g.at(s.slot);
       const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
-      node(group, p, g.nodeW, s.mark, s.compared);
+      node(group, p, g.nodeW, s);
       if (s.key !== null) group.append(keyText(p, s.key, s.mark, tagAt(step, s.slot)));
       group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": SLOT_FONT,
                                  fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
@@ -250,8 +275,9 @@ const Draw = (() => {
     const unused = Array.from({ length: view.root }, (_, slot) => ({ slot, state: "zero", mark: "zero", key: null, compared: false }));
     const cells = [...unused, ...slots];
     for (const s of cells) {
-      const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}`, "data-slot": s.slot });
-      const state = s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
+      const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}${s.asked ? " asked" : ""}`, "data-slot": s.slot });
+      const state = s.old !== null && s.old !== undefined ? words.pastHolds(s.old)
+        : s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
       // The tag is drawn after the key (CSS, from data-tag) and heard from the text beside it.
       const tag = s.key === null ? null : tagAt(step, s.slot);
       const key = html("span", { class: "key" }, s.key === null ? "" : String(s.key));
@@ -259,9 +285,13 @@ const Draw = (() => {
       cell.append(html("span", { class: "sr-only" }, `${words.slot(s.slot)}: `),
                   html("span", { class: "slot", "aria-hidden": "true" }, String(s.slot)), key);
       if (tag) cell.append(html("span", { class: "sr-only" }, words.tagHeard(tag)));
+      // The old key a slot past the end still holds, greyed; the state after it says so to a screen reader.
+      if (s.old !== null && s.old !== undefined) cell.append(html("span", { class: "old", "aria-hidden": "true" }, String(s.old)));
       if (state) cell.append(html("span", { class: "sr-only" }, ` (${state})`));
+      // Every slot can be picked, to be refused if the question does not offer it; Tab goes only to those it offers.
       if (pickable && s.state !== "zero") {
-        cell.append(html("button", { type: "button", class: "pick", "data-slot": s.slot, "aria-label": words.slot(s.slot) }));
+        cell.append(html("button", { type: "button", class: "pick", "data-slot": s.slot, tabindex: s.asked ? "0" : "-1",
+                                     "aria-label": words.pick(s.slot, s.key, s.state) }));
       }
       list.append(cell);
     }
@@ -288,7 +318,7 @@ const Draw = (() => {
     switch (mark) {
       case "path": s.append(svg("line", { x1: 2, y1: 13, x2: 28, y2: 13, stroke: "var(--path)", "stroke-width": 6 })); break;
       case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
-      case "moved": circle({ fill: "var(--moved)" }); break;
+      case "moved": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5 }); break;
       case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
       case "hole": circle({ fill: "var(--node)", "stroke-width": 3, "stroke-dasharray": "4 3" }); break;
       case "compared": circle({ fill: "var(--node)" });
@@ -299,6 +329,8 @@ const Draw = (() => {
       case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
         s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
       default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));
+        // Hatched, as the array draws it.
+        for (const d of [6, 12, 18]) s.append(svg("line", { x1: 6 + d, y1: 4, x2: 6, y2: 4 + d, stroke: "var(--muted)", "stroke-width": 1 }));
     }
     return s;
   }
@@ -330,8 +362,12 @@ const Draw = (() => {
       if (!start || !target || !end) continue;
       const dx = start.x - end.x;
       const dy = start.y - end.y;
-      animations.push(target.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
+      // Only the key travels: the slot's number, its label and the rings of the step stay where they are.
+      for (const part of target.children) {
+        if (part.matches("text.slot, text.label, [data-compared], [data-asked]")) continue;
+        animations.push(part.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
                                      { duration, easing: "ease-in-out" }));
+      }
       if (m.from.slot !== undefined && m.to.slot !== undefined) {
         const list = document.getElementById("array");
         const a = list.querySelector(`[data-slot="${m.from.slot}"]`);

@@ -11,32 +11,51 @@ function remember() {
 }
 
 // New operations go after the current step's operation; any after it are dropped, and the page says so.
-function addOperations(make) {
+// Given a capacity other than the heap's, they go into a new empty heap of it
+// instead, as Reset makes, and all of the old run is dropped.
+function addOperations(make, capacity = runShown().capacity) {
   pause();
   const r = runShown();
-  const cut = page.steps[page.position].op;
+  const fresh = capacity !== r.capacity;
+  const base = fresh ? [] : r.ops;
+  const cut = fresh ? 0 : page.steps[page.position].op;
   const dropped = r.ops.length - cut;
   remember();
-  engineTo(r.capacity, r.ops, cut);
+  engineTo(capacity, base, cut);
   const added = make();
-  r.ops = r.ops.slice(0, cut).concat(added);
-  r.run = false;
-  engineHolds(r.capacity, r.ops, r.ops.length);
+  const ops = base.slice(0, cut).concat(added);
+  page.runs[page.view.name] = { capacity, ops, run: false };
+  engineHolds(capacity, ops, ops.length);
   buildSteps(cut);
-  go(page.opFirst[cut + 1], { keepMessages: true, push: true });
-  return { added, dropped, cut };
+  // At the start of the last new operation: all that came before it is in the
+  // heap, its own steps are still to watch, and the next operation goes after it.
+  go(page.opFirst[ops.length], { keepMessages: true, push: true });
+  return { added, dropped, cut, fresh };
+}
+
+// The capacity the field names, or null once it has said why not.
+function typedCapacity() {
+  const text = $("capacity").value.trim();
+  const bounds = page.view.edit.capacity;
+  const capacity = Input.capacity(text, bounds);
+  if (capacity === null) message("alert", words().errors.capacity(text, bounds));
+  return capacity;
 }
 
 function insertKeys() {
   clearMessages();
   const parsed = Input.keys($("keys").value, words().errors);
   if (parsed.error) { message("alert", parsed.error); return; }
-  const { added, dropped, cut } = addOperations(() => Engine.insertMany(parsed.keys));
+  // The Capacity field is read too: a capacity typed but not yet applied is applied now.
+  const capacity = typedCapacity();
+  if (capacity === null) return;
+  const { added, dropped, cut, fresh } = addOperations(() => Engine.insertMany(parsed.keys), capacity);
   // The keys are operations now; Undo brings back what they replaced.
   $("keys").value = "";
   const w = words();
   const full = added.filter((op) => op.count === op.countBefore).map((op) => op.key);
   const said = [];
+  if (fresh) said.push(w.capacityApplied(capacity));
   if (full.length) said.push(w.dropped(full.length <= 6 ? full : [...full.slice(0, 3), full.at(-1)], full.length));
   if (dropped > 0) said.push(w.droppedOps(cut, dropped));
   message("status", said.join(" "));
@@ -50,10 +69,8 @@ function removeLargest() {
 
 function resetHeap() {
   clearMessages();
-  const text = $("capacity").value.trim();
-  const bounds = page.view.edit.capacity;
-  const capacity = Input.capacity(text, bounds);
-  if (capacity === null) { message("alert", words().errors.capacity(text, bounds)); return; }
+  const capacity = typedCapacity();
+  if (capacity === null) return;
   pause();
   const dropped = operations().length;
   remember();

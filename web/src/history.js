@@ -15,6 +15,10 @@ function historyEntry() {
   return { view: page.view.name, ops: page.view.edit ? operations() : null, op: page.steps[page.position].op };
 }
 
+// The page's own entries carry this state, so that going back to one can be
+// told from a link typed or edited by hand (whose entry carries none).
+const OWN_ENTRY = { stepper: true };
+
 // Each step or input updates the fragment; a new operation, view or list of
 // operations makes a new entry, so that Back and Forward go by operation.
 function updateLink(how) {
@@ -23,16 +27,25 @@ function updateLink(how) {
   const h = page.history;
   const same = h && h.view === entry.view && h.ops === entry.ops && h.op === entry.op;
   if (location.hash !== hash) {
-    if (how.push || (h && !same)) history.pushState(null, "", hash);
-    else history.replaceState(null, "", hash);
+    if (how.push || (h && !same)) history.pushState(OWN_ENTRY, "", hash);
+    else history.replaceState(OWN_ENTRY, "", hash);
   }
   page.history = entry;
 }
 
 // The address made to name the step shown, with no new entry.
 function replaceLink() {
-  history.replaceState(null, "", Link.encode(currentLink()));
+  history.replaceState(OWN_ENTRY, "", Link.encode(currentLink()));
   page.history = historyEntry();
+}
+
+// Back or Forward to one of the page's own entries goes to its step but
+// keeps the language: a language is a choice of the reader, not a place in the
+// run. Any other entry is a link, followed whole.
+function followHistory(e) {
+  if (location.hash === Link.encode(currentLink())) return;
+  const own = e.state !== null && typeof e.state === "object" && e.state.stepper === true;
+  openLink(location.hash, { keepLanguage: own });
 }
 
 // The run a link asks for: the one shown or the program's if it is either, else made by the engine.
@@ -71,7 +84,7 @@ function openLink(hash, how = {}) {
   if (parsed.why) return refuse(parsed.why);
   const link = parsed.link;
   const view = Views.get(link.view);
-  page.lang = link.lang;
+  if (!how.keepLanguage) page.lang = link.lang;
   pause();
   page.runs[view.name] = view.edit ? runOfLink(link, view) : programRun(view);
   page.view = view;
@@ -82,7 +95,8 @@ function openLink(hash, how = {}) {
   finishSlides();
   page.position = link.step - 1;
   update();
-  if (how.initial) replaceLink();
+  // The address says the language shown.
+  if (how.initial || page.lang !== link.lang) replaceLink();
   else page.history = historyEntry();
   return true;
 }

@@ -59,11 +59,61 @@ function stepForward(how = {}) {
   return true;
 }
 
+// An answer to the question waiting: a slot it does not offer is refused, and
+// not scored. Where the answer was a button the step takes away, focus goes
+// on to Next step, so that the learner goes on from where they were.
 function answer(slot) {
   const pending = Practice.pending();
   if (pending === null) return;
+  const offered = Practice.offered(page.steps[pending], page.steps[page.position], page.view);
+  if (!offered.includes(slot)) {
+    Practice.type("");
+    showTyped();
+    message("alert", words().notOffered(slot, offered));
+    return;
+  }
+  const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree") !== null;
   Practice.answer(slot, page.steps[pending]);
   go(pending, { slide: true });
+  if (inPicture || document.activeElement === document.body) $("next").focus();
+}
+
+// What the learner has typed for the question waiting, shown beside the score.
+function showTyped() {
+  const typed = Practice.pending() === null ? "" : Practice.typed();
+  $("typed").hidden = typed === "";
+  $("typed").textContent = typed === "" ? "" : words().typed(typed);
+}
+
+// The keys of a question waiting: digits and Enter, the arrows between the
+// slots it offers, Space and Enter on a focused answer. Returns whether the key was practice's.
+function practiceKey(e) {
+  if (Practice.pending() === null || e.shiftKey) return false;
+  const onAnswer = e.target.matches && e.target.matches("button.pick");
+  if (/^[0-9]$/.test(e.key)) {
+    Practice.type(Practice.typed() + e.key);
+  } else if (e.key === "Backspace" || e.key === "Escape") {
+    Practice.type(e.key === "Escape" ? "" : Practice.typed().slice(0, -1));
+  } else if (e.key === "Enter" || e.key === " ") {
+    // Enter gives the number typed, if any; else a focused answer is pressed (by
+    // the browser on Enter, here on Space). Space plays nothing meanwhile.
+    const typed = Practice.typed();
+    if (e.key === "Enter" && typed === "" && (onAnswer || Practice.chosen() === null)) return onAnswer;
+    e.preventDefault();
+    if (e.key === "Enter") answer(typed !== "" ? Number(typed) : Practice.chosen());
+    else if (onAnswer) e.target.click();
+    return true;
+  } else if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
+    const slots = Practice.offered(page.steps[Practice.pending()], page.steps[page.position], page.view);
+    const slot = Practice.choose(slots, e.key === "ArrowRight" ? 1 : -1);
+    render();
+    document.querySelector(`#array button.pick[data-slot="${slot}"]`)?.focus();
+  } else {
+    return false;
+  }
+  e.preventDefault();
+  showTyped();
+  return true;
 }
 
 function nextOperation() {

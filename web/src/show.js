@@ -57,8 +57,9 @@ function render() {
   const asking = Practice.pending() !== null;
   // Everything measured first, then drawn, then scrolled: the page is laid out once.
   const size = Draw.boxSize();
-  const g = Draw.tree(step, view, w, asking, size);
-  Draw.array(step, view, w, asking);
+  const drawn = Practice.drawn(step, view);
+  const g = Draw.tree(drawn, view, w, asking, size);
+  Draw.array(drawn, view, w, asking);
   const ops = operations();
   const phase = step.phase ? ` — ${w.phase[step.phase]}` : "";
   label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
@@ -66,6 +67,7 @@ function render() {
   const score = $("score");
   score.hidden = !Practice.on();
   score.textContent = w.score(Practice.score().right, Practice.score().asked);
+  showTyped();
   $("practice").setAttribute("aria-checked", String(Practice.on()));
   Code.show(step, step.op > 0 ? ops[step.op - 1] : null, view, w, langChanged);
   Code.counts(step, ops, page.totals, w, view);

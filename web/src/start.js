@@ -39,6 +39,7 @@ function onKey(e) {
     return;
   }
   if (field || e.altKey || e.ctrlKey || e.metaKey) return;
+  if (practiceKey(e)) return;
   const keep = scrollingPane(e.target);
   const fast = e.repeat;
   switch (e.key) {
@@ -105,9 +106,7 @@ function wire() {
   document.addEventListener("keyup", (e) => {
     if (e.key === " " && !isTextField(e.target)) e.preventDefault();
   });
-  window.addEventListener("popstate", () => {
-    if (location.hash !== Link.encode(currentLink())) openLink(location.hash);
-  });
+  window.addEventListener("popstate", followHistory);
   // A tree that fits its box is drawn again when the box changes size.
   new ResizeObserver(() => { if (page.steps.length) render(); }).observe($("tree-box"));
 }

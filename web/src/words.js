@@ -31,6 +31,17 @@ function josa(value, withConsonant, withVowel) {
 
 const ko = (value, withConsonant, withVowel) => `${value}${josa(value, withConsonant, withVowel)}`;
 
+// The slots a question offers, briefly: "slot 2 or slot 5", "one of slots 2 to 9" (Korean the same).
+function slotList(slots, lang) {
+  const run = slots.length > 2 && slots.every((s, i) => i === 0 || s === slots[i - 1] + 1);
+  if (lang === "ko") {
+    if (run) return `${slots[0]}번부터 ${slots.at(-1)}번 칸`;
+    return slots.length === 1 ? `${slots[0]}번 칸` : `${slots.slice(0, -1).map((s) => `${s}번`).join(", ")}이나 ${slots.at(-1)}번 칸`;
+  }
+  if (run) return `one of slots ${slots[0]} to ${slots.at(-1)}`;
+  return slots.length === 1 ? `slot ${slots[0]}` : `${slots.slice(0, -1).map((s) => `slot ${s}`).join(", ")} or slot ${slots.at(-1)}`;
+}
+
 const enList = (items) => items.length < 2 ? items.join("") : `${items.slice(0, -1).join(", ")} and ${items.at(-1)}`;
 const enPlural = (n, one, many) => `${n.toLocaleString("en")} ${n === 1 ? one : many}`;
 // At most about twenty characters of what was typed, so that a long item cannot flood the page.
@@ -52,7 +63,9 @@ const WORDS = {
     keysHintFull: "Keyboard: ← and → step, Shift with an arrow moves by operation, Home and End go to the first and " +
       "last step. Space plays and pauses wherever the focus is, except in a text field (Enter presses a focused " +
       "button). P turns practice on and off, Ctrl+Z undoes your last change of the operations. In a pane that " +
-      "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead.",
+      "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead. While practice " +
+      "asks, type a slot's number and press Enter, or go between the slots it asks about with ← and → and press " +
+      "Enter or Space; Space plays nothing then.",
     pictureTitle: "The heap, step by step", controlsTitle: "Steps",
     tree: "Tree", array: "Array", transcriptRegion: "Transcript", glossRegion: "English gloss",
     code: "Code", counts: "Counts", legend: "Legend",
@@ -61,7 +74,8 @@ const WORDS = {
     undo: "Undo", programRun: "Program's run",
     keysHelp: "Keys: integers from −2147483648 to 2147483647 (- or −), separated by commas, spaces or line ends " +
       "(Shift and Enter). Each is inserted as one operation, after the current step's operation; Enter inserts them.",
-    capacityHelp: "Capacity: 1 to 63. Reset starts an empty heap of that capacity; Program's run brings back " +
+    capacityHelp: "Capacity: 1 to 63. Reset starts an empty heap of that capacity, and so does Insert where the " +
+      "capacity typed differs from the heap's; Program's run brings back " +
       "maxheap_walk's own ten insertions and eight removals.",
     transcriptTitle: "What the program writes",
     codeTitle: (file) => `The code that ran: ${file}`,
@@ -76,17 +90,17 @@ const WORDS = {
       : `Step ${s} of ${n} · operation ${o} of ${m}: ${what}`,
     marks: {
       traveller: "the key in motion, or come to rest (orange, thick ring)",
-      moved: "a key it passed, moved one level (light yellow)",
-      stayed: "a key that stays where it was (light blue, double ring)",
+      moved: "a key it passed, moved one level (light yellow, a ring inside its ring)",
+      stayed: "a key that stays where it was (light blue, a ring around its ring)",
       hole: "the hole: a slot waiting for a key (dashed ring)",
       path: "the path the hole took (blue)",
       compared: "compared in this step (purple dotted ring)",
       hand: "the key held aside, beside the root (orange)",
       left: "the key that left, beside the root (two dashed rings)",
       dropped: "a key the full heap dropped (crossed out)",
-      past: "a slot now past the end of the heap (grey, dashed)",
+      past: "a slot now past the end of the heap (grey, dashed; the old key it still holds in grey italics)",
       pastKept: "in the vector but past the heap (grey, dashed, key kept)",
-      zero: "slot 0, never used (array)",
+      zero: "slot 0, never used (array, hatched)",
     },
     leftHeap: "left", droppedKey: "dropped",
     // What a screen reader hears of the tree; the names of the array's cells.
@@ -94,11 +108,15 @@ const WORDS = {
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
     // How a screen reader hears a tagged key: "3, tagged a".
     tagHeard: (tag) => `, tagged ${tag.spoken}`,
+    pastHolds: (k) => `past the end, still holds ${k}`,
+    // A practice answer's button: the slot and what it holds.
+    pick: (slot, key, state) => `slot ${slot}, ${key !== null ? `key ${key}` : state === "hole" ? "the hole" : "no key"}`,
     treeName: (t) => {
       const parts = [`${t.kind} tree, ${t.count === 0 ? "no keys in the heap"
         : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `slot ${s.slot}: hole`
-        : s.state === "past" ? (s.key === null ? `slot ${s.slot} (past the end)` : `slot ${s.slot} (past the heap): ${s.key}`)
+        : s.state === "past" ? (s.key !== null ? `slot ${s.slot} (past the heap): ${s.key}`
+          : s.old !== null && s.old !== undefined ? `slot ${s.slot} (past the end, still holds ${s.old})` : `slot ${s.slot} (past the end)`)
         : `slot ${s.slot}: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
       if (t.hand !== null) parts.push(`held aside: ${t.hand}`);
@@ -120,6 +138,7 @@ const WORDS = {
     nothingToUndo: "Nothing to undo.",
     programBack: "The program's run is back.",
     resetDone: (c) => `An empty heap of capacity ${c}.`,
+    capacityApplied: (c) => `Capacity ${c}, as the field says: a new empty heap of capacity ${c}, then your keys.`,
     linkCopied: "The link to this step is copied.",
     linkNotCopied: "The link could not be copied; it is in the address bar.",
     linkRefused: (why) => `This link could not be opened (${why}), so the program's run is shown instead.`,
@@ -131,7 +150,10 @@ const WORDS = {
       op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key nor r`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
-    practiceOn: "Practice is on: before each move, click the slot where the key goes, in the tree or the array.",
+    practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
+      "or type its number and press Enter, or go to it with ← and → and press Enter.",
+    typed: (t) => `Slot ${t}? Enter answers.`,
+    notOffered: (slot, offered) => `Slot ${slot} is not one the question asks about; choose ${slotList(offered, "en")}.`,
     score: (right, asked) => `Practice: ${right} of ${asked} right`,
     right: "Right.", wrong: (slot) => `Not this time: you chose slot ${slot}.`,
     ask: {
@@ -154,7 +176,8 @@ const WORDS = {
     keysHintFull: "키보드: ←와 →는 한 단계씩, Shift와 화살표는 연산 단위로, Home과 End는 첫 단계와 마지막 단계로 " +
       "갑니다. 스페이스는 입력란이 아닌 곳이면 어디서나 재생과 일시정지입니다(초점이 있는 버튼은 Enter로 누릅니다). " +
       "P는 연습을 켜고 끄며, Ctrl+Z는 마지막으로 바꾼 연산을 되돌립니다. 스크롤되는 창(코드, 출력, 상자보다 큰 트리)에서는 " +
-      "화살표가 그 창을 스크롤합니다.",
+      "화살표가 그 창을 스크롤합니다. 연습 문제가 나오면 칸 번호를 입력하고 Enter를 누르거나, ←와 →로 묻는 칸 사이를 " +
+      "오가다 Enter나 스페이스를 누르세요. 그동안 스페이스는 재생하지 않습니다.",
     pictureTitle: "단계별 힙", controlsTitle: "단계",
     tree: "트리", array: "배열", transcriptRegion: "출력", glossRegion: "영어 풀이",
     code: "코드", counts: "횟수", legend: "범례",
@@ -163,7 +186,8 @@ const WORDS = {
     undo: "되돌리기", programRun: "프로그램의 실행",
     keysHelp: "키: −2147483648부터 2147483647까지의 정수(- 또는 −)를 쉼표, 공백, 줄바꿈(Shift와 Enter)으로 구분합니다. " +
       "키마다 하나의 연산으로, 현재 단계의 연산 뒤에 삽입됩니다. Enter를 누르면 삽입합니다.",
-    capacityHelp: "용량: 1부터 63까지. 초기화하면 그 용량의 빈 힙으로 시작하고, ‘프로그램의 실행’은 maxheap_walk의 " +
+    capacityHelp: "용량: 1부터 63까지. 초기화하면 그 용량의 빈 힙으로 시작하고, 입력한 용량이 힙과 다르면 삽입도 그렇게 합니다. " +
+      "‘프로그램의 실행’은 maxheap_walk의 " +
       "삽입 열 번과 삭제 여덟 번을 되살립니다.",
     transcriptTitle: "프로그램의 출력",
     codeTitle: (file) => `실행된 코드: ${file}`,
@@ -178,27 +202,30 @@ const WORDS = {
       : `${n}단계 중 ${s}단계 · 연산 ${m}개 중 ${o}번째: ${what}`,
     marks: {
       traveller: "움직이는 키, 또는 자리 잡은 키 (주황, 굵은 테두리)",
-      moved: "그 키가 지나친, 한 칸 옮겨진 키 (연노랑)",
-      stayed: "제자리에 머무는 키 (하늘색, 이중 테두리)",
+      moved: "그 키가 지나친, 한 칸 옮겨진 키 (연노랑, 테두리 안쪽에 테두리 하나 더)",
+      stayed: "제자리에 머무는 키 (하늘색, 테두리 바깥에 테두리 하나 더)",
       hole: "빈자리: 키를 기다리는 칸 (점선 테두리)",
       path: "빈자리가 지나온 경로 (파랑)",
       compared: "이 단계에서 비교한 키 (보라 점 테두리)",
       hand: "루트 옆: 따로 둔 키 (주황)",
       left: "루트 옆: 힙을 떠난 키 (이중 점선 테두리)",
       dropped: "가득 찬 힙이 버린 키 (가로줄)",
-      past: "이제 힙의 끝 너머인 칸 (회색, 점선)",
+      past: "이제 힙의 끝 너머인 칸 (회색, 점선; 아직 남아 있는 옛 키는 회색 기울임꼴)",
       pastKept: "vector에는 있지만 힙 밖인 칸 (회색, 점선, 키는 그대로)",
-      zero: "쓰지 않는 0번 칸 (배열)",
+      zero: "쓰지 않는 0번 칸 (배열, 빗금)",
     },
     leftHeap: "떠난 키", droppedKey: "버린 키",
     slot: (k) => `${k}번 칸`,
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
     tagHeard: (tag) => ` (꼬리표 ${tag.spoken})`,
+    pastHolds: (k) => `끝 너머, 아직 ${ko(k, "이", "가")} 남아 있음`,
+    pick: (slot, key, state) => `${slot}번 칸, ${key !== null ? `키 ${key}` : state === "hole" ? "빈자리" : "키 없음"}`,
     treeName: (t) => {
       const parts = [`${t.kind} 트리, ${t.count === 0 ? "힙에 키 없음"
         : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `${s.slot}번 칸: 빈자리`
-        : s.state === "past" ? (s.key === null ? `${s.slot}번 칸 (끝 너머)` : `${s.slot}번 칸 (힙 밖): ${s.key}`)
+        : s.state === "past" ? (s.key !== null ? `${s.slot}번 칸 (힙 밖): ${s.key}`
+          : s.old !== null && s.old !== undefined ? `${s.slot}번 칸 (끝 너머, 아직 ${ko(s.old, "이", "가")} 남아 있음)` : `${s.slot}번 칸 (끝 너머)`)
         : `${s.slot}번 칸: ${s.key}`);
       if (slots.length) parts.push(slots.join("; "));
       if (t.hand !== null) parts.push(`따로 둔 키: ${t.hand}`);
@@ -220,6 +247,7 @@ const WORDS = {
     nothingToUndo: "되돌릴 것이 없습니다.",
     programBack: "프로그램의 실행으로 돌아왔습니다.",
     resetDone: (c) => `용량 ${c}의 빈 힙입니다.`,
+    capacityApplied: (c) => `입력란대로 용량 ${c}: 용량 ${c}의 새 빈 힙에 키를 넣었습니다.`,
     linkCopied: "이 단계의 링크를 복사했습니다.",
     linkNotCopied: "링크를 복사하지 못했습니다. 주소 창에 있습니다.",
     linkRefused: (why) => `이 링크는 열 수 없어(${why}) 프로그램의 실행을 대신 보여 줍니다.`,
@@ -231,7 +259,10 @@ const WORDS = {
       op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 아님`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
-    practiceOn: "연습 중입니다. 키가 움직이기 전마다, 키가 갈 칸을 트리나 배열에서 누르세요.",
+    practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +
+      "Enter를 누르거나, ←와 →로 칸을 고르고 Enter를 누르면 됩니다.",
+    typed: (t) => `${t}번 칸? Enter로 답합니다.`,
+    notOffered: (slot, offered) => `${slot}번 칸은 묻는 칸이 아닙니다. ${slotList(offered, "ko")} 중에서 고르세요.`,
     score: (right, asked) => `연습: ${asked}문제 중 ${right}개 맞음`,
     right: "맞았습니다.", wrong: (slot) => `아쉽습니다. ${slot}번 칸을 골랐습니다.`,
     ask: {

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { SOURCE, button, done, everyStep, open } from "./helpers.mjs";
+import { SOURCE, button, done, everyStep, last, open } from "./helpers.mjs";
 
 after(done);
 
@@ -72,7 +72,7 @@ async function ownRun(page) {
   await page.getByLabel("Keys", { exact: true }).fill("7 7 7 3 9 9 1 7 12 7 7 3 3 8 20 4");
   await button(page, "Insert").click();
   for (let i = 0; i < 16; i++) {
-    await button(page, "Last step").click();
+    await last(page);
     await button(page, "Remove largest").click();
   }
 }

@@ -164,7 +164,8 @@ export function drawnTree() {
   const tree = document.getElementById("tree");
   const slots = {};
   for (const g of tree.querySelectorAll("g[data-slot]")) {
-    const texts = g.querySelectorAll("text");
+    // The old key a slot past the end still holds is no key of the tree.
+    const texts = g.querySelectorAll("text:not(.old)");
     const key = g.querySelector("text.key") ?? (texts.length === 2 ? texts[0] : null);
     if (key && key.textContent !== "") slots[g.dataset.slot] = key.textContent;
   }

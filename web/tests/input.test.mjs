@@ -51,8 +51,14 @@ test("bad input is refused whole, named briefly, and nothing is lost", async () 
       assert.ok(!/NaN|undefined/.test(text), `${c.name}: ${text}`);
     }
   }
-  // The next good input clears the message; so does a step.
+  // Insert reads the Capacity field too, so a bad capacity refuses the keys as well.
+  const before = await state(page);
   await keysField().fill("1");
+  await button(page, "Insert").click();
+  assert.match((await alerts()).join(" "), /Type a capacity/);
+  assert.deepEqual(await state(page), before, "keys went in with no capacity");
+  // The next good input clears the message; so does a step.
+  await capacityField().fill(String((await program(page)).capacity));
   await button(page, "Insert").click();
   assert.deepEqual((await alerts()).filter((t) => t !== ""), []);
   await keysField().fill("x");
@@ -159,4 +165,44 @@ test("Reset says what it dropped too, and Program's run brings the run back at a
   assert.equal(await page.getByRole("button", { name: "프로그램의 실행", exact: true }).count(), 1);
   assert.equal(await page.getByRole("button", { name: "되돌리기", exact: true }).count(), 1);
   await button(page, "English").click();
+});
+
+// Typed as a student types them: keys then Remove largest, or a capacity and
+// keys with no Reset between. Each ends in the heap the header makes of the
+// same operations, and Undo brings back what was there.
+const TYPED = [
+  { name: "insert seven keys, then remove the largest", capacity: "10", reset: true, keys: "7 7 7 3 7 9 7", remove: true,
+    ops: ["i7", "i7", "i7", "i3", "i7", "i9", "i7", "r"], says: "" },
+  { name: "a capacity typed but not applied, then Enter in Keys", capacity: "3", reset: false, keys: "1 2 3 4 5", remove: false,
+    ops: ["i1", "i2", "i3", "i4", "i5"],
+    says: "Capacity 3, as the field says: a new empty heap of capacity 3, then your keys. " +
+      "Heap Full: the heap was full, so 4 and 5 were dropped. " +
+      "Starting before the first operation dropped the 18 operations that came after it. Undo brings them back." },
+];
+
+test("nothing typed is lost: a following removal goes after every key inserted, and a typed capacity is applied", async () => {
+  for (const c of TYPED) {
+    await reopen(page);
+    const { capacity: programCapacity } = await program(page);
+    await capacityField().fill(c.capacity);
+    if (c.reset) await button(page, "Reset").click();
+    const before = await state(page);
+    const opsBefore = (await position(page)).ops;
+    await keysField().fill(c.keys);
+    await keysField().press("Enter");
+    if (c.says) assert.equal(await status(), c.says, c.name);
+    const inserted = c.keys.split(" ").length;
+    // The page stands at the last insertion's first step, with every key before it in the heap.
+    assert.deepEqual(await position(page), { ...(await position(page)), op: inserted, ops: inserted }, c.name);
+    if (c.remove) await button(page, "Remove largest").click();
+    await last(page);
+    assert.equal((await position(page)).ops, c.ops.length, c.name);
+    assert.deepEqual(await arrayKeys(page), native(Number(c.capacity), c.ops).at(-1), c.name);
+    assert.equal(await capacityField().inputValue(), c.capacity, c.name);
+    // Undo, once for each change, brings the heap back as it was before the keys.
+    for (let i = c.remove ? 2 : 1; i > 0; i--) await button(page, "Undo").click();
+    assert.deepEqual(await state(page), before, `${c.name}: Undo`);
+    assert.equal((await position(page)).ops, opsBefore, `${c.name}: Undo`);
+    assert.equal(await capacityField().inputValue(), c.reset ? c.capacity : String(programCapacity), `${c.name}: Undo`);
+  }
 });

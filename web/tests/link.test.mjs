@@ -127,3 +127,21 @@ test("Copy link puts the link to this step on the clipboard", async () => {
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
   assert.match(page.url(), /^file:.*heap_stepper\.html#view=heap&.*&step=4$/);
 });
+
+test("Back and Forward keep the language the reader chose; a link edited by hand brings its own", async () => {
+  const { page } = await open();
+  await button(page, "Next operation").click();
+  const back = (await hashOf(page)).replace("&lang=en&", "&lang=ko&");
+  await button(page, "Next operation").click();
+  const forward = (await hashOf(page)).replace("&lang=en&", "&lang=ko&");
+  await button(page, "한국어").click();
+  const lang = () => page.locator("html").getAttribute("lang");
+  await page.goBack();
+  assert.deepEqual([await hashOf(page), await lang()], [back, "ko"], "Back took the language back too");
+  assert.match(await page.locator("#step-line").textContent(), /^\d+단계 중 /);
+  await page.goForward();
+  assert.deepEqual([await hashOf(page), await lang()], [forward, "ko"]);
+  await page.evaluate(() => { location.hash = "#view=minqueue&lang=en&step=2"; });
+  await page.waitForFunction(() => document.documentElement.lang === "en");
+  assert.equal(await page.locator("#view-minqueue").getAttribute("aria-pressed"), "true");
+});

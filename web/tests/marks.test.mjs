@@ -5,7 +5,7 @@
 // legend lists exactly the marks its view draws.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, everyStep, open } from "./helpers.mjs";
+import { button, done, everyStep, last, open } from "./helpers.mjs";
 
 after(done);
 
@@ -96,7 +96,7 @@ test("the dropped key is drawn, crossed out; Heap Empty draws nothing but the em
   await button(page, "Reset").click();
   await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
   await button(page, "Insert").click();
-  await button(page, "Last step").click();
+  await last(page);
   const full = await page.evaluate(look);
   assert.equal(full.kind, "full");
   assert.equal(full.sides.dropped, "6");
@@ -114,7 +114,7 @@ test("the legend lists exactly what each view draws", async () => {
   await button(page, "Reset").click();
   await page.getByLabel("Keys", { exact: true }).fill("4 8");
   await button(page, "Insert").click();
-  await button(page, "Last step").click();
+  await last(page);
   await button(page, "Remove largest").click();
   await button(page, "Remove largest").click();
   await gather();
@@ -127,4 +127,147 @@ test("the legend lists exactly what each view draws", async () => {
   const queueLegend = await legend();
   const drawnQueue = [...seen].map((m) => m === "past" ? "pastKept" : m).filter((m) => m !== "plain" && m !== "empty");
   assert.deepEqual(new Set(drawnQueue), new Set(queueLegend), "minqueue_drain");
+});
+
+// Run in the page, at one step: each mark's contrasts and how it is drawn
+// without its colour, in the tree and in the array.
+function markLooks() {
+  const rgba = (c) => (c.match(/[\d.]+/g) ?? [0, 0, 0, 0]).map(Number);
+  const luminance = (c) => {
+    const [r, g, b] = rgba(c).slice(0, 3).map((v) => {
+      const s = v / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (a, b) => {
+    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+  };
+  const opaque = (c) => c !== "none" && !/^rgba\(.*, 0\)$|transparent/.test(c);
+  // What an element is drawn on: the first background behind it.
+  const behind = (e) => {
+    for (let x = e; x; x = x.parentElement) {
+      const bg = getComputedStyle(x).backgroundColor;
+      if (opaque(bg)) return bg;
+    }
+    return getComputedStyle(document.body).backgroundColor;
+  };
+  const page = behind(document.getElementById("tree-box"));
+  const seen = [];
+  const note = (where, mark, what, fg, bg, signature) => seen.push({ where, mark, what, ratio: ratio(fg, bg), signature });
+  for (const g of document.querySelectorAll("#tree g[data-mark]")) {
+    const mark = g.dataset.mark;
+    const parts = [...g.children];
+    const rings = parts.filter((e) => e.tagName !== "text" && e.tagName !== "line" && !e.dataset.compared && !e.dataset.asked);
+    const body = rings.filter((e) => getComputedStyle(e).fill !== "none").at(-1);
+    const st = getComputedStyle(body);
+    // Its ring's width and dashes, the second rings inside or around it, and whether it is crossed out.
+    const radius = (e) => e.r ? e.r.baseVal.value : e.height.baseVal.value / 2;
+    const second = rings.filter((e) => e !== body && getComputedStyle(e).fill === "none")
+      .map((e) => `${radius(e) > radius(body) ? "around" : "inside"} ${getComputedStyle(e).strokeDasharray}`);
+    const signature = [st.strokeWidth, st.strokeDasharray, second.join(), parts.some((e) => e.tagName === "line") ? "crossed" : ""].join(" / ");
+    note("tree", mark, "ring", st.stroke, page, signature);
+    for (const t of g.querySelectorAll("text")) {
+      const on = t.classList.contains("label") ? page : st.fill;
+      note("tree", mark, t.classList.contains("label") ? "label" : t.classList.contains("slot") ? "slot number" : "key", getComputedStyle(t).fill, on);
+    }
+    for (const r of g.querySelectorAll("[data-compared]")) {
+      const rs = getComputedStyle(r);
+      note("tree", "compared", "ring", rs.stroke, page, `around ${rs.strokeWidth} ${rs.strokeDasharray} ${rs.strokeLinecap}`);
+    }
+  }
+  for (const l of document.querySelectorAll("#tree .edges line")) {
+    note("tree", l.dataset.path ? "path" : "edge", "line", getComputedStyle(l).stroke, page, `line ${getComputedStyle(l).strokeWidth}`);
+  }
+  for (const c of document.querySelectorAll("#array .cell")) {
+    const mark = c.classList[1];
+    const st = getComputedStyle(c);
+    const key = c.querySelector(".old") ?? c.querySelector(".key");
+    const ks = getComputedStyle(key);
+    const signature = [st.borderTopStyle, st.borderTopWidth, ks.boxShadow, st.backgroundImage !== "none" ? "hatched" : "",
+                       ks.fontWeight, ks.fontStyle].join(" / ");
+    note("array", mark, "border", st.borderTopColor, page, signature);
+    if (key.textContent !== "") note("array", mark, "key", ks.color, behind(key));
+    const slot = c.querySelector(".slot");
+    note("array", mark, "slot number", getComputedStyle(slot).color, behind(slot));
+    if (c.classList.contains("compared")) note("array", "compared", "ring", st.outlineColor, behind(key), `outline ${st.outlineStyle}`);
+  }
+  return seen;
+}
+
+// The least contrast a text and a ring or line may have, against what it is drawn on.
+const LEAST = { key: 4.5, "slot number": 4.5, label: 4.5, ring: 3, line: 3, border: 3 };
+
+test("every mark's text and ring stand out from what they are drawn on, and each mark is drawn its own way, in both schemes", async () => {
+  for (const colorScheme of ["light", "dark"]) {
+    const { page } = await open({ colorScheme });
+    const seen = await everyStep(page, markLooks);
+    // Own keys add the full heap's dropped key, Heap Empty and a removal that empties the heap.
+    await page.getByLabel("Capacity", { exact: true }).fill("2");
+    await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
+    await button(page, "Insert").click();
+    for (let i = 0; i < 3; i++) {
+      await last(page);
+      await button(page, "Remove largest").click();
+    }
+    seen.push(...await everyStep(page, markLooks));
+    await button(page, "minqueue_drain").click();
+    seen.push(...await everyStep(page, markLooks));
+    const all = seen.flat();
+    const least = new Map();
+    for (const s of all) {
+      const k = `${s.where} ${s.mark} ${s.what}`;
+      if (!least.has(k) || s.ratio < least.get(k)) least.set(k, s.ratio);
+    }
+    console.log(`${colorScheme}: ${[...least].map(([k, r]) => `${k} ${r.toFixed(2)}`).join("; ")}`);
+    for (const [k, r] of least) {
+      const what = k.split(" ").slice(2).join(" ");
+      assert.ok(r >= LEAST[what], `${colorScheme}: ${k} is ${r.toFixed(2)}:1, below ${LEAST[what]}:1`);
+    }
+    // Told apart without colour: no two marks share one way of drawing (the key
+    // in hand is the moving key, drawn so beside the root).
+    for (const where of ["tree", "array"]) {
+      const ways = new Map();
+      for (const s of all.filter((x) => x.where === where && x.signature !== undefined && x.mark !== "hand")) {
+        ways.set(s.mark, new Set([...(ways.get(s.mark) ?? []), s.signature]));
+      }
+      const owner = new Map();
+      for (const [mark, signatures] of ways) {
+        for (const signature of signatures) {
+          assert.ok(!owner.has(signature) || owner.get(signature) === mark,
+                    `${colorScheme}, ${where}: ${mark} and ${owner.get(signature)} are both drawn ${signature}`);
+          owner.set(signature, mark);
+        }
+      }
+      assert.ok(ways.size >= (where === "tree" ? 9 : 7), `${where}: only ${[...ways.keys()].join(", ")} drawn`);
+    }
+  }
+});
+
+// The first removal's third step: 22 has left, 3 is in hand, and slot 10, now past the end, still holds 3.
+const PAST = [
+  { lang: "en", next: "Next operation", step: "Next step", said: "slot 10 (past the end, still holds 3)", cell: "slot 10: (past the end, still holds 3)" },
+  { lang: "ko", next: "다음 연산", step: "다음 단계", said: "10번 칸 (끝 너머, 아직 3이 남아 있음)", cell: "10번 칸: (끝 너머, 아직 3이 남아 있음)" },
+];
+
+test("a slot past the end shows the old key memory still holds, greyed, and says so, in both languages", async () => {
+  for (const c of PAST) {
+    const { page } = await open({ query: `?lang=${c.lang}` });
+    for (let i = 0; i < 10; i++) await button(page, c.next).click();
+    for (let i = 0; i < 2; i++) await button(page, c.step).click();
+    const drawn = await page.evaluate(() => {
+      const g = document.querySelector('#tree g[data-slot="10"]');
+      const cell = document.querySelector('#array .cell[data-slot="10"]');
+      const muted = (e) => getComputedStyle(e).getPropertyValue("fill") === getComputedStyle(document.body).color ? "text" : "other";
+      return { mark: g.dataset.mark, tree: g.querySelector("text.old")?.textContent ?? null, treeKey: g.querySelector("text.key") !== null,
+               greyed: muted(g.querySelector("text.old")) !== "text", cell: cell.querySelector(".old")?.textContent ?? null,
+               cellKey: cell.querySelector(".key").textContent };
+    });
+    // Drawn as memory holds it, but as no key of the heap: not in the heap's key labels, nor in its cells' keys.
+    assert.deepEqual(drawn, { mark: "past", tree: "3", treeKey: false, greyed: true, cell: "3", cellKey: "" }, c.lang);
+    const cells = await page.locator("#array").ariaSnapshot();
+    assert.ok(cells.includes(`listitem: "${c.cell}"`), `${c.lang}: ${cells}`);
+    assert.ok((await page.locator("#tree").getAttribute("aria-label")).includes(c.said), c.lang);
+  }
 });

@@ -19,7 +19,9 @@ function read() {
     const key = g.querySelector("text.key");
     slots[g.dataset.slot] = key ? Number(key.textContent) : null;
   }
-  return { sentence: document.getElementById("sentence").textContent, slots,
+  const asked = [...document.querySelectorAll("#tree g[data-slot]")].filter((g) => g.querySelector("[data-asked]"))
+    .map((g) => Number(g.dataset.slot));
+  return { sentence: document.getElementById("sentence").textContent, slots, asked,
            end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
 }
 
@@ -67,7 +69,8 @@ async function practise(page, view, { wrongAtTie = false } = {}) {
     if (!q.sentence.startsWith("Your turn:")) continue;
     const a = answer(q, view);
     let slot = a.slot;
-    if (wrongAtTie && a.tie) slot = Number(Object.keys(q.slots).find((k) => Number(k) !== a.slot && q.slots[k] !== null));
+    // A wrong answer among the slots the question offers: one outside them is refused, not scored.
+    if (wrongAtTie && a.tie) slot = q.asked.find((s) => s !== a.slot);
     // Half the answers in the tree, half in the array.
     if (asked.length % 2 === 0) await page.locator(`#tree g[data-slot="${slot}"]`).click();
     else await page.locator(`#array button.pick[data-slot="${slot}"]`).click();
@@ -154,4 +157,83 @@ test("in Korean: the question, the verdict and the score", async () => {
   await page.locator('#tree g[data-slot="1"]').click();
   assert.match(await page.locator("#sentence").textContent(), /^아쉽습니다\. 1번 칸을 골랐습니다\. /);
   assert.equal(await page.locator("#score").textContent(), "연습: 1문제 중 0개 맞음");
+});
+
+// Run in the page: the question's state as the keyboard leaves it.
+function asking() {
+  const active = document.activeElement;
+  return {
+    sentence: document.getElementById("sentence").textContent,
+    focus: active.matches("button.pick") ? `answer ${active.dataset.slot}: ${active.getAttribute("aria-label")}` : active.id || active.tagName,
+    treeAsked: [...document.querySelectorAll("#tree [data-asked]")].map((r) => `${r.closest("g").dataset.slot}${r.dataset.asked === "chosen" ? "*" : ""}`),
+    arrayAsked: [...document.querySelectorAll("#array .cell.asked")].map((c) => Number(c.dataset.slot)),
+    tabbable: [...document.querySelectorAll("#array button.pick")].filter((b) => b.tabIndex >= 0).map((b) => Number(b.dataset.slot)),
+    compared: document.querySelectorAll("#tree [data-compared], #array .cell.compared").length,
+    score: document.getElementById("score").textContent,
+    typed: document.getElementById("typed").hidden ? null : document.getElementById("typed").textContent,
+    alert: document.getElementById("alert").textContent,
+    play: document.getElementById("play").textContent,
+  };
+}
+
+test("practice from the keyboard: the arrows between the slots asked, Space or Enter, a typed number; a slot not asked is refused", async () => {
+  const { page } = await open();
+  const press = (key) => page.keyboard.press(key);
+  await press("p");
+  // Step 4 stands before 3 comes to rest; the next step asks where.
+  for (let i = 0; i < 4; i++) await press("ArrowRight");
+  let q = await page.evaluate(asking);
+  assert.match(q.sentence, /^Your turn: 3 is in hand and the hole is slot 2\./);
+  assert.deepEqual([q.treeAsked, q.arrayAsked, q.tabbable], [["1", "2"], [1, 2], [1, 2]], "the slots asked about are not the ones marked");
+  // One arrow from wherever focus is reaches an answer, read with its key; the other arrow goes round.
+  await press("ArrowRight");
+  q = await page.evaluate(asking);
+  assert.equal(q.focus, "answer 1: slot 1, key 5");
+  assert.deepEqual(q.treeAsked, ["1*", "2"]);
+  await press("ArrowLeft");
+  assert.equal((await page.evaluate(asking)).focus, "answer 2: slot 2, the hole");
+  await press("ArrowLeft");
+  // Space on a focused answer gives it, and starts no play; focus goes on to Next step.
+  await press(" ");
+  q = await page.evaluate(asking);
+  assert.match(q.sentence, /^Not this time: you chose slot 1\. /);
+  assert.deepEqual([q.score, q.focus, q.play], ["Practice: 0 of 1 right", "next", "Play"]);
+  // The next question, answered by number: a slot it does not ask about is refused and not scored.
+  await press("ArrowRight");
+  await press("ArrowRight");
+  q = await page.evaluate(asking);
+  assert.match(q.sentence, /^Your turn: 11 is in hand and the hole is slot 3\./);
+  assert.equal(q.compared, 0, "the last step's comparison is still ringed while asking");
+  await press(" ");
+  assert.equal((await page.evaluate(asking)).play, "Play", "Space started Play while a question waits");
+  // A number typed while an answer has focus is what Enter gives.
+  await press("ArrowRight");
+  for (const key of ["7", "Enter"]) await press(key);
+  q = await page.evaluate(asking);
+  assert.equal(q.alert, "Slot 7 is not one the question asks about; choose slot 1 or slot 3.");
+  assert.match(q.sentence, /^Your turn: /);
+  assert.equal(q.score, "Practice: 0 of 1 right");
+  for (const key of ["3", "Backspace", "1"]) await press(key);
+  assert.equal((await page.evaluate(asking)).typed, "Slot 1? Enter answers.");
+  await press("Enter");
+  q = await page.evaluate(asking);
+  assert.match(q.sentence, /^Right\. /);
+  assert.deepEqual([q.score, q.focus, q.typed, q.alert], ["Practice: 1 of 2 right", "next", null, ""]);
+});
+
+test("a question that names no slots offers every key of the heap, and refuses the hole", async () => {
+  const { page } = await open();
+  await page.keyboard.press("p");
+  // The first removal asks which slot the largest key leaves, then which key is placed again.
+  for (let i = 0; i < 10; i++) await button(page, "Next operation").click();
+  await button(page, "Next step").click();
+  let q = await page.evaluate(asking);
+  assert.match(q.sentence, /Click the slot it leaves/);
+  assert.deepEqual(q.arrayAsked, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  await page.locator('#array button.pick[data-slot="1"]').click();
+  await button(page, "Next step").click();
+  await page.locator('#array button.pick[data-slot="1"]').click();
+  q = await page.evaluate(asking);
+  assert.equal(q.alert, "Slot 1 is not one the question asks about; choose one of slots 2 to 10.");
+  assert.equal(q.score, "Practice: 1 of 1 right");
 });

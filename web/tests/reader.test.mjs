@@ -54,7 +54,8 @@ test("each array cell reads as its slot and its key", async () => {
   assert.match(snapshot, /listitem: "slot 0: \(never used\)"/);
   assert.match(snapshot, /listitem: "slot 1: \(hole\)"/);
   assert.match(snapshot, /listitem: "slot 2: 20"/);
-  assert.match(snapshot, /listitem: "slot 10: 3 \(past the heap\)"|listitem: "slot 10: \(past the heap\)"/);
+  // Memory still holds the key that left slot 10, and a screen reader hears it, as no key of the heap.
+  assert.match(snapshot, /listitem: "slot 10: \(past the end, still holds 3\)"/);
   assert.ok(!/0 1 20 2/.test(snapshot), "slot numbers and keys run together");
 });
 

@@ -15,6 +15,8 @@ function sliding() {
   return {
     tree: running.filter((a) => a.effect.target.closest("#tree")).length,
     array: running.filter((a) => a.effect.target.closest("#array")).length,
+    // What moves with a key that should not: its slot's number, or anything holding it.
+    slotNumbers: running.filter((a) => a.effect.target.matches(".slot, .label") || a.effect.target.querySelector(".slot, .label")).length,
     landed: document.body.dataset.landed,
     sentence: document.getElementById("sentence").textContent,
   };
@@ -33,6 +35,7 @@ test("a step slides its key in the tree and the array, and lands when the slide 
   await page.keyboard.press("ArrowRight");
   const during = await page.evaluate(sliding);
   assert.ok(during.tree >= 1 && during.array >= 1, `nothing slides: ${JSON.stringify(during)}`);
+  assert.equal(during.slotNumbers, 0, "a slot number slides with the key");
   assert.equal(during.landed, "false");
   assert.equal(during.sentence, before, "the step's sentence came before its slide ended");
   await page.waitForFunction(() => document.body.dataset.landed === "true");
