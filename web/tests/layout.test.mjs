@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// One screen with still controls: at 1280×800, 1366×768 and 375×700, in both
-// languages, at every step of both runs, the tree, the whole sentence and the
-// step controls are in view without scrolling, and the controls never move.
+// One screen with still controls: at 1280×800, 1366×768 and 375×700, and on
+// short screens such as a 1280×720 projector at 150 % and 200 % (853×480,
+// 640×360, 853×400 with the browser's toolbars) and a 1280×600 window, in both
+// languages, at every step of both runs, the whole drawn tree with its labels,
+// the whole sentence and the step controls are in view without scrolling, and
+// the controls never move. What a short screen leaves out is one key away.
 // Big trees keep their labels readable and scroll; bad input widens nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
@@ -10,38 +13,64 @@ import { button, done, everyStep, open } from "./helpers.mjs";
 after(done);
 
 const SIZES = [[1280, 800], [1366, 768], [375, 700]];
+// Short screens; all but the 1280×600 window take the presentation layout.
+const SHORT = [[853, 480], [640, 360], [853, 400], [1280, 600]];
 const NEXT = { en: "Next step", ko: "다음 단계" };
 const RUNS = { en: ["maxheap_walk", "minqueue_drain"], ko: ["maxheap_walk", "minqueue_drain"] };
 
 // Run in the page: the boxes that must be in view, and whether the sentence fits its own.
+// `drawn` is what the tree draws (every node, side key and label), not its box, which may scroll.
 function boxes() {
-  const box = (id) => {
-    const r = document.getElementById(id).getBoundingClientRect();
-    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
-  };
+  const rect = (r) => ({ top: r.top, bottom: r.bottom, left: r.left, right: r.right });
+  const box = (id) => rect(document.getElementById(id).getBoundingClientRect());
+  const union = (rs) => rs.reduce((u, r) => ({ top: Math.min(u.top, r.top), bottom: Math.max(u.bottom, r.bottom),
+                                               left: Math.min(u.left, r.left), right: Math.max(u.right, r.right) }));
+  const tree = document.getElementById("tree");
   const sentence = document.getElementById("sentence");
+  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
   return {
     tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
+    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side]")].map((g) => rect(g.getBoundingClientRect()))),
+    svg: box("tree"),
+    labels: [...tree.querySelectorAll("g[data-side] text.label")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
+    smallestKey: Math.min(...[...tree.querySelectorAll("text.key")].map(px)),
     sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
     text: sentence.textContent.slice(0, 60),
     scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
   };
 }
 
-for (const [width, height] of SIZES) {
+// A run's button: on a short screen it waits with the panels, which M brings and takes away.
+async function showRun(page, run) {
+  if (await button(page, run).isVisible()) {
+    await button(page, run).click();
+    return;
+  }
+  await page.keyboard.press("m");
+  await button(page, run).click();
+  await page.keyboard.press("m");
+}
+
+for (const [width, height] of [...SIZES, ...SHORT]) {
   for (const lang of ["en", "ko"]) {
     test(`${width}×${height} (${lang}): tree, sentence and controls in view at every step, the controls still`, async () => {
       const { page, problems } = await open({ width, height, query: `?lang=${lang}` });
       for (const run of RUNS[lang]) {
-        await button(page, run).click();
+        await showRun(page, run);
         const steps = await everyStep(page, boxes);
         const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
+        const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
         steps.forEach((s, i) => {
           const where = `${run}, step ${i + 1}`;
           assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
-          for (const part of ["tree", "sentence", "next", "first", "last"]) {
+          for (const part of ["tree", "sentence", "next", "first", "last", "drawn"]) {
             assert.ok(inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
           }
+          assert.ok(inside(s.drawn, s.tree), `${where}: the tree is cut by its box: ${JSON.stringify(s.drawn)} in ${JSON.stringify(s.tree)}`);
+          for (const label of s.labels) {
+            assert.ok(inside(label, s.svg) && inView(label, s), `${where}: the label ${label.text} is cut: ${JSON.stringify(label)}`);
+          }
+          assert.ok(s.smallestKey >= 12, `${where}: a key label of ${s.smallestKey} px`);
           assert.ok(s.sentenceFits, `${where}: the sentence overflows its box: ${s.text}…`);
           for (const part of ["next", "first", "last", "tree", "sentence"]) {
             assert.deepEqual(s[part], steps[0][part], `${where}: ${part} moved`);
