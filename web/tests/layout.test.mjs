@@ -178,3 +178,99 @@ test("bad input widens nothing: a 5,000-digit item, and a 45-character one at 37
     assert.ok(alert.length < 90, `the alert repeats the item: ${alert}`);
   }
 });
+
+// Run in the page: what a short screen shows of the parts it may leave out.
+function shown() {
+  const seen = (e) => e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const parts = { title: "#title", keys: "#keys", array: "#array-region", code: "#code-lines", counts: "#counts",
+                  transcript: "#transcript", tree: "#tree-box" };
+  return Object.fromEntries(Object.entries(parts).map(([name, selector]) => [name, seen(document.querySelector(selector))]));
+}
+
+test("a short screen leaves the rest to the panels, which M or the Panels button brings and takes away", async () => {
+  const LEFT = ["title", "keys", "code", "counts", "transcript"];
+  for (const [width, height, arrayShown] of [[853, 480, true], [640, 360, false]]) {
+    for (const how of ["key", "button"]) {
+      const where = `${width}×${height}, ${how}`;
+      const { page } = await open({ width, height });
+      const toggle = () => how === "key" ? page.keyboard.press("m") : button(page, "Panels").click();
+      assert.ok(await button(page, "Panels").isVisible(), `${where}: the page does not say how to reach the rest`);
+      assert.equal(await button(page, "Panels").getAttribute("aria-keyshortcuts"), "M");
+      const before = await page.evaluate(shown);
+      for (const part of LEFT) assert.equal(before[part], false, `${where}: ${part} is shown beside the tree`);
+      assert.equal(before.array, arrayShown, `${where}: the array`);
+      await toggle();
+      const panels = await page.evaluate(shown);
+      for (const part of [...LEFT, "array"]) assert.equal(panels[part], true, `${where}: ${part} is not among the panels`);
+      assert.equal(await button(page, "Panels").getAttribute("aria-pressed"), "true");
+      // The steps go on while the panels are shown.
+      const line = await page.locator("#step-line").textContent();
+      await page.keyboard.press("ArrowRight");
+      assert.notEqual(await page.locator("#step-line").textContent(), line, `${where}: no step among the panels`);
+      await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
+      await toggle();
+      assert.deepEqual(await page.evaluate(shown), before, `${where}: the tree did not come back as it was`);
+      assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], `${where}: the page stays scrolled`);
+    }
+  }
+  // Where everything fits, there is nothing to bring: no button, and M does nothing.
+  const { page } = await open({ width: 1280, height: 800 });
+  assert.equal(await button(page, "Panels").isVisible(), false);
+  await page.keyboard.press("m");
+  assert.equal(Object.values(await page.evaluate(shown)).every(Boolean), true);
+});
+
+test("a message takes its room from the tree and hides none of it; the controls stay where they are", async () => {
+  for (const [width, height] of [[1280, 800], [375, 700]]) {
+    const { page } = await open({ width, height });
+    await button(page, "Last step").click();
+    const place = () => page.evaluate(() => {
+      // In the page's coordinates: a narrow page scrolls to the Keys field.
+      const r = (e) => { const b = e.getBoundingClientRect(); return { top: b.top + scrollY, bottom: b.bottom + scrollY }; };
+      const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-side]")].map(r);
+      return { next: r(document.getElementById("next")), box: r(document.getElementById("tree-box")),
+               foot: Math.max(...nodes.map((n) => n.bottom)), message: r(document.getElementById("messages")) };
+    });
+    const quiet = await place();
+    await page.getByLabel("Keys", { exact: true }).fill("1 x");
+    await button(page, "Insert").click();
+    assert.notEqual(await page.getByRole("alert").textContent(), "");
+    // The tree is drawn again to fit what is left of its box, once the box is seen to shrink, before the next paint.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const told = await place();
+    assert.ok(told.message.top >= told.box.bottom, `${width}: the message lies over the tree's box`);
+    assert.ok(told.foot <= told.box.bottom + 1, `${width}: the foot of the tree is cut (${told.foot} > ${told.box.bottom})`);
+    assert.deepEqual(told.next, quiet.next, `${width}: the controls moved`);
+  }
+});
+
+test("the speed slider shows its name and its value, which follows it", async () => {
+  for (const [lang, name, values] of [["en", "Speed", ["2/s", "4/s"]], ["ko", "속도", ["초당 2", "초당 4"]]]) {
+    const { page } = await open({ query: `?lang=${lang}` });
+    const slider = page.getByRole("slider", { name, exact: true });
+    assert.ok(await page.locator("#speed-label").isVisible(), `${lang}: the name is not shown`);
+    assert.equal(await page.locator("#speed-value").textContent(), values[0]);
+    await slider.fill("3");
+    assert.equal(await page.locator("#speed-value").textContent(), values[1], `${lang}: the value did not follow`);
+  }
+});
+
+test("at 1280 and 1366 px, no line of code is cut: the long ones wrap, hanging in", async () => {
+  for (const [width, height] of SIZES.slice(0, 2)) {
+    const { page } = await open({ width, height });
+    for (const run of RUNS.en) {
+      await showRun(page, run);
+      const lines = await page.locator("#code-lines li:not(.function) code").evaluateAll((all) => all.map((c) => {
+        const range = document.createRange();
+        range.selectNodeContents(c);
+        const rows = [...range.getClientRects()].filter((r, i, all) => i === 0 || r.top > all[i - 1].top + 1);
+        return { text: c.textContent, cut: c.scrollWidth > c.clientWidth + 1 || c.getBoundingClientRect().right > c.closest("ol").getBoundingClientRect().right,
+                 rows: rows.length, hang: rows.length > 1 ? rows[1].left - rows[0].left : 0 };
+      }));
+      assert.deepEqual(lines.filter((l) => l.cut).map((l) => l.text), [], `${width}, ${run}: cut lines`);
+      const wrapped = lines.filter((l) => l.rows > 1);
+      assert.ok(wrapped.length > 0, `${width}, ${run}: no line long enough to wrap: the test shows nothing`);
+      for (const l of wrapped) assert.ok(l.hang > 0, `${width}: "${l.text.trim()}" wraps without hanging in`);
+    }
+  }
+});
