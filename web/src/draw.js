@@ -87,7 +87,8 @@ const Draw = (() => {
     const depth = Math.floor(Math.log2(order(last)));
     const across = 2 ** depth;
     const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
-    const sideGap = nodeW + 46;
+    // The side keys as near the root as their rings allow: their labels stand above them.
+    const sideGap = nodeW + 30;
     // The labels above the side keys, at the largest size they are drawn.
     const half = Math.max(0, ...labels.map((l) => labelWidth(l, Math.max(SLOT_FONT, MIN_SLOT_PX * KEY_FONT / MIN_KEY_PX)) / 2));
     const reach = Math.max(nodeW / 2 + 6, half + 4);

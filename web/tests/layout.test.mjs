@@ -40,6 +40,9 @@ function boxes() {
   };
 }
 
+const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
+const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
+
 // A run's button: on a short screen it waits with the panels, which M brings and takes away.
 async function showRun(page, run) {
   if (await button(page, run).isVisible()) {
@@ -58,8 +61,6 @@ for (const [width, height] of [...SIZES, ...SHORT]) {
       for (const run of RUNS[lang]) {
         await showRun(page, run);
         const steps = await everyStep(page, boxes);
-        const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
-        const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
         steps.forEach((s, i) => {
           const where = `${run}, step ${i + 1}`;
           assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
@@ -109,6 +110,22 @@ test("375×700: in practice, each question and each answered step's sentence fit
         return over;
       });
       assert.deepEqual(overflows, [], `${lang}, ${run}`);
+    }
+  }
+});
+
+test("375 px: the key a full heap drops, and its label, stay in view, with long keys too", async () => {
+  for (const keys of ["5 1 2 9 7", "-2147483648 2147483647 -2147483647 5"]) {
+    const { page } = await open({ width: 375, height: 700 });
+    await page.getByLabel("Capacity", { exact: true }).fill("3");
+    await button(page, "Reset").click();
+    await page.getByLabel("Keys", { exact: true }).fill(keys);
+    await button(page, "Insert").click();
+    await page.evaluate(() => scrollTo(0, 0));
+    const steps = (await everyStep(page, boxes)).filter((s) => s.labels.some((l) => l.text === "dropped"));
+    assert.ok(steps.length > 0, `${keys}: no key dropped`);
+    for (const s of steps) {
+      assert.ok(inside(s.drawn, s.tree) && inView(s.drawn, s), `${keys}: the tree is cut: ${JSON.stringify(s.drawn)} in ${JSON.stringify(s.tree)}`);
     }
   }
 });
