@@ -135,6 +135,8 @@ function togglePanels() {
   const on = document.body.classList.toggle("panels");
   $("panels").setAttribute("aria-pressed", String(on));
   if (!on) scrollTo(0, 0);
+  // Panels hidden until now scroll to the step shown.
+  render();
 }
 
 function clearMessages() {

@@ -216,13 +216,22 @@ test("a short screen leaves the rest to the panels, which M or the Panels button
       const before = await page.evaluate(shown);
       for (const part of LEFT) assert.equal(before[part], false, `${where}: ${part} is shown beside the tree`);
       assert.equal(before.array, arrayShown, `${where}: the array`);
+      // A removal's middle step, its lit line far down the code.
+      for (let i = 0; i < 11; i++) await page.keyboard.press("Shift+ArrowRight");
+      for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
       await toggle();
       const panels = await page.evaluate(shown);
       for (const part of [...LEFT, "array"]) assert.equal(panels[part], true, `${where}: ${part} is not among the panels`);
       assert.equal(await button(page, "Panels").getAttribute("aria-pressed"), "true");
+      // The code pane, hidden while the step was reached, shows its lit line.
+      assert.ok(await page.evaluate(() => {
+        const lit = document.querySelector('#code-lines [aria-current="true"]').getBoundingClientRect();
+        const pane = document.getElementById("code-lines").getBoundingClientRect();
+        return lit.top >= pane.top - 1 && lit.bottom <= pane.bottom + 1;
+      }), `${where}: the lit line is out of the code pane's view`);
       // The steps go on while the panels are shown.
       const line = await page.locator("#step-line").textContent();
-      await page.keyboard.press("ArrowRight");
+      await page.keyboard.press("ArrowLeft");
       assert.notEqual(await page.locator("#step-line").textContent(), line, `${where}: no step among the panels`);
       await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
       await toggle();
