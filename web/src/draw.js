@@ -17,7 +17,7 @@ const Draw = (() => {
   const GAP = 10;
   const LEVEL = 74;
   // Where the box is short the levels close up to this, rings still apart, before the keys shrink.
-  const DENSE_LEVEL = 58;
+  const DENSE_LEVEL = 56;
   // Room above the root for the side keys' labels at their largest.
   const TOP = 50;
 
