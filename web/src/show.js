@@ -131,7 +131,9 @@ function message(kind, text) {
 }
 
 // The presentation layout's panels, shown in the tree's place or put away again (the button, or M).
+// Where the layout hides none, the button is hidden too, and M does nothing.
 function togglePanels() {
+  if ($("panels").getClientRects().length === 0) return;
   const on = document.body.classList.toggle("panels");
   $("panels").setAttribute("aria-pressed", String(on));
   if (!on) scrollTo(0, 0);

@@ -244,6 +244,7 @@ test("a short screen leaves the rest to the panels, which M or the Panels button
   assert.equal(await button(page, "Panels").isVisible(), false);
   await page.keyboard.press("m");
   assert.equal(Object.values(await page.evaluate(shown)).every(Boolean), true);
+  assert.equal(await page.evaluate(() => document.body.classList.contains("panels")), false, "M set panels aside for later");
 });
 
 test("a message takes its room from the tree and hides none of it; the controls stay where they are", async () => {
