@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Takes the README's pictures of heap_stepper.html in Debian's Chromium: a
-// removal's middle step with its code at 1280×800 and at 375×700, a practice
-// question answered at a tie, and the min-queue view in the middle of a pop.
+// removal's middle step with its code at 1280×800, at 375×700 and on a
+// projector at 150 % (853×480), a practice question answered at a tie, and
+// the min-queue view in the middle of a pop.
 // DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
 // page is made from (docs/pictures.py), so that a stale one can be told.
 //
@@ -28,6 +29,8 @@ const SHOTS = [
   // Removal 2, its last key half-way down: the hole, the key in hand, the path, the lit line.
   { name: "heap_stepper-1280.png", width: 1280, height: 800, hash: "#RUN&step=40" },
   { name: "heap_stepper-375.png", width: 375, height: 700, hash: "#RUN&step=40" },
+  // The same step projected: a 1280×720 projector at 150 % zoom, in the presentation layout.
+  { name: "heap_stepper-projector.png", width: 853, height: 480, hash: "#RUN&step=40" },
   // Practice, before the step at two equal children: the learner picks the right one, which is wrong.
   { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: "#RUN&step=50", practise: true },
   // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.

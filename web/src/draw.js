@@ -11,10 +11,15 @@ const Draw = (() => {
   const KEY_FONT = 17;
   const SLOT_FONT = 13;
   const MIN_KEY_PX = 12;
+  // Slot numbers and side labels grow in a small tree so as to stay this big on screen.
+  const MIN_SLOT_PX = 11;
   const NODE = 48;
   const GAP = 10;
   const LEVEL = 74;
-  const TOP = 44;
+  // Where the box is short the levels close up to this, rings still apart, before the keys shrink.
+  const DENSE_LEVEL = 56;
+  // Room above the root for the side keys' labels at their largest.
+  const TOP = 50;
 
   function svg(name, attributes, text) {
     const element = document.createElementNS(NS, name);
@@ -71,7 +76,13 @@ const Draw = (() => {
 
   // --- The tree --------------------------------------------------------------------
 
-  function geometry(step, view) {
+  // A side label's width at `font` px: Hangul is square, digits and Latin letters about 0.6 of it.
+  const labelWidth = (text, font) => [...text].reduce((w, c) => w + (c.charCodeAt(0) > 0x1100 ? 1 : 0.62), 0) * font;
+
+  // Where each slot and side key stands, and the box that holds them all with
+  // the side keys' labels. In a box too short for the tree, the levels close
+  // up, down to DENSE_LEVEL, so that it can be drawn larger.
+  function geometry(step, view, size, labels) {
     const { root, slots, last } = slotsOf(step, view);
     const widest = Math.max(2, ...slots.map((s) => s.key === null ? 1 : String(s.key).length),
                             ...[step.hand, step.left, step.dropped].map((k) => k === null || k === undefined ? 1 : String(k).length));
@@ -81,20 +92,31 @@ const Draw = (() => {
     const depth = Math.floor(Math.log2(order(last)));
     const across = 2 ** depth;
     const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
+    // The side keys as near the root as their rings allow: their labels stand above them.
+    const sideGap = nodeW + 30;
+    // The labels above the side keys, at the largest size they are drawn.
+    const half = Math.max(0, ...labels.map((l) => labelWidth(l, Math.max(SLOT_FONT, MIN_SLOT_PX * KEY_FONT / MIN_KEY_PX)) / 2));
+    const reach = Math.max(nodeW / 2 + 6, half + 4);
+    const minX = Math.min(0, rowW / 2 - sideGap - reach);
+    const maxX = Math.max(rowW, rowW / 2 + sideGap + reach);
+    const width = maxX - minX;
+    const fixed = TOP + NODE / 2 + 8;
+    let level = LEVEL;
+    if (depth > 0 && size.height > 0) {
+      const scale = Math.min((size.width - 4) / width, 1.5);
+      level = Math.max(DENSE_LEVEL, Math.min(LEVEL, ((size.height - 4) / scale - fixed) / depth));
+    }
     const at = (slot) => {
       const i = order(slot);
       const d = Math.floor(Math.log2(i));
-      return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * LEVEL };
+      return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * level };
     };
     const rootAt = at(root);
-    const sideGap = nodeW + 46;
     const sides = { hand: { x: rootAt.x - sideGap, y: rootAt.y }, left: { x: rootAt.x + sideGap, y: rootAt.y } };
     sides.dropped = sides.left;
-    const minX = Math.min(0, sides.hand.x - nodeW / 2 - 6);
-    const maxX = Math.max(rowW, sides.left.x + nodeW / 2 + 6);
-    const height = TOP + depth * LEVEL + NODE / 2 + 8;
+    const height = fixed + depth * level;
     const parent = (slot) => Math.floor(order(slot) / 2) + root - 1;
-    return { root, slots, at, parent, sides, nodeW, box: { x: minX, y: 0, width: maxX - minX, height } };
+    return { root, slots, at, parent, sides, nodeW, box: { x: minX, y: 0, width, height } };
   }
 
   const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
@@ -185,7 +207,9 @@ const Draw = (() => {
   // Draws the tree in a box of `size` and returns where each slot and side
   // key is, for slides and scrolling.
   function tree(step, view, words, pickable, size) {
-    const g = geometry(step, view);
+    const labels = [[step.hand, words.handLabel], [step.left, words.leftHeap], [step.dropped, words.droppedKey]]
+      .filter(([key]) => key !== null && key !== undefined).map(([, label]) => label);
+    const g = geometry(step, view, size, labels);
     const el = document.getElementById("tree");
     el.replaceChildren();
     const { x, y, width, height } = g.box;
@@ -193,6 +217,7 @@ const Draw = (() => {
     // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
     const fit = Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5);
     const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
+    const slotFont = Math.max(SLOT_FONT, MIN_SLOT_PX / scale);
     el.setAttribute("width", Math.ceil(width * scale));
     el.setAttribute("height", Math.ceil(height * scale));
     el.dataset.scale = scale.toFixed(3);
@@ -215,7 +240,7 @@ const Draw = (() => {
       const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
       node(group, p, g.nodeW, s);
       if (s.key !== null) group.append(keyText(p, s.key, s.mark, tagAt(step, s.slot)));
-      group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": SLOT_FONT,
+      group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": slotFont,
                                  fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
                                  class: "slot" }, String(s.slot)));
       el.append(group);
@@ -234,7 +259,7 @@ const Draw = (() => {
         group.append(svg("line", { x1: p.x - g.nodeW / 2 + 4, y1: p.y - NODE / 2 + 6, x2: p.x + g.nodeW / 2 - 4, y2: p.y + NODE / 2 - 6,
                                    stroke: "var(--alert)", "stroke-width": 3 }));
       }
-      group.append(svg("text", { x: p.x, y: p.y - NODE / 2 - 8, "text-anchor": "middle", "font-size": SLOT_FONT,
+      group.append(svg("text", { x: p.x, y: p.y - NODE / 2 - 7, "text-anchor": "middle", "font-size": slotFont,
                                  fill: "var(--muted)", class: "label" }, label));
       el.append(group);
     };

@@ -25,7 +25,7 @@ function applyWords() {
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
   ]) label(id, text);
   for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
-                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink]]) {
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels]]) {
     $(id).querySelector(".label").textContent = text;
   }
   for (const v of Views.list) {
@@ -85,6 +85,7 @@ function render() {
   $("play").querySelector(".play-icon").style.display = page.playing ? "none" : "";
   $("play").querySelector(".pause-icon").style.display = page.playing ? "" : "none";
   $("speed").setAttribute("aria-valuetext", w.speedText(SPEEDS[$("speed").value]));
+  label("speed-value", w.speedShort(SPEEDS[$("speed").value]));
   page.shownLang = page.lang;
   page.shownView = view;
   Draw.keepInView(step, g);
@@ -129,6 +130,17 @@ function update() {
 function message(kind, text) {
   label(kind, text);
   $("messages").classList.toggle("empty", $("alert").textContent === "" && $("status").textContent === "");
+}
+
+// The presentation layout's panels, shown in the tree's place or put away again (the button, or M).
+// Where the layout hides none, the button is hidden too, and M does nothing.
+function togglePanels() {
+  if ($("panels").getClientRects().length === 0) return;
+  const on = document.body.classList.toggle("panels");
+  $("panels").setAttribute("aria-pressed", String(on));
+  if (!on) scrollTo(0, 0);
+  // Panels hidden until now scroll to the step shown.
+  render();
 }
 
 function clearMessages() {

@@ -58,6 +58,7 @@ function onKey(e) {
     // One rule for Space: outside a text field it plays and pauses, on a focused button too.
     case " ": e.preventDefault(); togglePlay(); break;
     case "p": case "P": e.preventDefault(); togglePractice(); break;
+    case "m": case "M": e.preventDefault(); togglePanels(); break;
     default: break;
   }
 }
@@ -80,6 +81,7 @@ function wire() {
   on("program-run", showProgramRun);
   on("practice", togglePractice);
   on("copy-link", copyLink);
+  on("panels", togglePanels);
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
   for (const view of Views.list) on(`view-${view.name}`, () => showView(view));

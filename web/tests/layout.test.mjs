@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// One screen with still controls: at 1280×800, 1366×768 and 375×700, in both
-// languages, at every step of both runs, the tree, the whole sentence and the
-// step controls are in view without scrolling, and the controls never move.
+// One screen with still controls: at 1280×800, 1366×768 and 375×700, and on
+// short screens such as a 1280×720 projector at 150 % and 200 % (853×480,
+// 640×360, 853×400 with the browser's toolbars) and a 1280×600 window, in both
+// languages, at every step of both runs, the whole drawn tree with its labels,
+// the whole sentence and the step controls are in view without scrolling, and
+// the controls never move. What a short screen leaves out is one key away.
 // Big trees keep their labels readable and scroll; bad input widens nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
@@ -10,38 +13,65 @@ import { button, done, everyStep, open } from "./helpers.mjs";
 after(done);
 
 const SIZES = [[1280, 800], [1366, 768], [375, 700]];
+// Short screens; all but the 1280×600 window take the presentation layout.
+const SHORT = [[853, 480], [640, 360], [853, 400], [1280, 600]];
 const NEXT = { en: "Next step", ko: "다음 단계" };
 const RUNS = { en: ["maxheap_walk", "minqueue_drain"], ko: ["maxheap_walk", "minqueue_drain"] };
 
 // Run in the page: the boxes that must be in view, and whether the sentence fits its own.
+// `drawn` is what the tree draws (every node, side key and label), not its box, which may scroll.
 function boxes() {
-  const box = (id) => {
-    const r = document.getElementById(id).getBoundingClientRect();
-    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
-  };
+  const rect = (r) => ({ top: r.top, bottom: r.bottom, left: r.left, right: r.right });
+  const box = (id) => rect(document.getElementById(id).getBoundingClientRect());
+  const union = (rs) => rs.reduce((u, r) => ({ top: Math.min(u.top, r.top), bottom: Math.max(u.bottom, r.bottom),
+                                               left: Math.min(u.left, r.left), right: Math.max(u.right, r.right) }));
+  const tree = document.getElementById("tree");
   const sentence = document.getElementById("sentence");
+  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
   return {
     tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
+    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side]")].map((g) => rect(g.getBoundingClientRect()))),
+    svg: box("tree"),
+    labels: [...tree.querySelectorAll("g[data-side] text.label")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
+    smallestKey: Math.min(...[...tree.querySelectorAll("text.key")].map(px)),
     sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
     text: sentence.textContent.slice(0, 60),
     scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
   };
 }
 
-for (const [width, height] of SIZES) {
+const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
+const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
+
+// A run's button: on a short screen it waits with the panels, which M brings and takes away.
+async function showRun(page, run) {
+  if (await button(page, run).isVisible()) {
+    await button(page, run).click();
+    return;
+  }
+  await page.keyboard.press("m");
+  await button(page, run).click();
+  await page.keyboard.press("m");
+}
+
+for (const [width, height] of [...SIZES, ...SHORT]) {
   for (const lang of ["en", "ko"]) {
     test(`${width}×${height} (${lang}): tree, sentence and controls in view at every step, the controls still`, async () => {
       const { page, problems } = await open({ width, height, query: `?lang=${lang}` });
       for (const run of RUNS[lang]) {
-        await button(page, run).click();
+        await showRun(page, run);
         const steps = await everyStep(page, boxes);
-        const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
         steps.forEach((s, i) => {
           const where = `${run}, step ${i + 1}`;
           assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
-          for (const part of ["tree", "sentence", "next", "first", "last"]) {
+          for (const part of ["tree", "sentence", "next", "first", "last", "drawn"]) {
             assert.ok(inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
           }
+          assert.ok(inside(s.drawn, s.tree), `${where}: the tree is cut by its box: ${JSON.stringify(s.drawn)} in ${JSON.stringify(s.tree)}`);
+          for (const label of s.labels) {
+            assert.ok(inside(label, s.svg) && inView(label, s), `${where}: the label ${label.text} is cut: ${JSON.stringify(label)}`);
+          }
+          assert.ok(s.smallestKey >= 12, `${where}: a key label of ${s.smallestKey} px`);
           assert.ok(s.sentenceFits, `${where}: the sentence overflows its box: ${s.text}…`);
           for (const part of ["next", "first", "last", "tree", "sentence"]) {
             assert.deepEqual(s[part], steps[0][part], `${where}: ${part} moved`);
@@ -80,6 +110,22 @@ test("375×700: in practice, each question and each answered step's sentence fit
         return over;
       });
       assert.deepEqual(overflows, [], `${lang}, ${run}`);
+    }
+  }
+});
+
+test("375 px: the key a full heap drops, and its label, stay in view, with long keys too", async () => {
+  for (const keys of ["5 1 2 9 7", "-2147483648 2147483647 -2147483647 5"]) {
+    const { page } = await open({ width: 375, height: 700 });
+    await page.getByLabel("Capacity", { exact: true }).fill("3");
+    await button(page, "Reset").click();
+    await page.getByLabel("Keys", { exact: true }).fill(keys);
+    await button(page, "Insert").click();
+    await page.evaluate(() => scrollTo(0, 0));
+    const steps = (await everyStep(page, boxes)).filter((s) => s.labels.some((l) => l.text === "dropped"));
+    assert.ok(steps.length > 0, `${keys}: no key dropped`);
+    for (const s of steps) {
+      assert.ok(inside(s.drawn, s.tree) && inView(s.drawn, s), `${keys}: the tree is cut: ${JSON.stringify(s.drawn)} in ${JSON.stringify(s.tree)}`);
     }
   }
 });
@@ -147,5 +193,111 @@ test("bad input widens nothing: a 5,000-digit item, and a 45-character one at 37
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width, `${item.length} characters at ${width}`);
     const alert = await page.getByRole("alert").textContent();
     assert.ok(alert.length < 90, `the alert repeats the item: ${alert}`);
+  }
+});
+
+// Run in the page: what a short screen shows of the parts it may leave out.
+function shown() {
+  const seen = (e) => e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const parts = { title: "#title", keys: "#keys", array: "#array-region", code: "#code-lines", counts: "#counts",
+                  transcript: "#transcript", tree: "#tree-box" };
+  return Object.fromEntries(Object.entries(parts).map(([name, selector]) => [name, seen(document.querySelector(selector))]));
+}
+
+test("a short screen leaves the rest to the panels, which M or the Panels button brings and takes away", async () => {
+  const LEFT = ["title", "keys", "code", "counts", "transcript"];
+  for (const [width, height, arrayShown] of [[853, 480, true], [640, 360, false]]) {
+    for (const how of ["key", "button"]) {
+      const where = `${width}×${height}, ${how}`;
+      const { page } = await open({ width, height });
+      const toggle = () => how === "key" ? page.keyboard.press("m") : button(page, "Panels").click();
+      assert.ok(await button(page, "Panels").isVisible(), `${where}: the page does not say how to reach the rest`);
+      assert.equal(await button(page, "Panels").getAttribute("aria-keyshortcuts"), "M");
+      const before = await page.evaluate(shown);
+      for (const part of LEFT) assert.equal(before[part], false, `${where}: ${part} is shown beside the tree`);
+      assert.equal(before.array, arrayShown, `${where}: the array`);
+      // A removal's middle step, its lit line far down the code.
+      for (let i = 0; i < 11; i++) await page.keyboard.press("Shift+ArrowRight");
+      for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
+      await toggle();
+      const panels = await page.evaluate(shown);
+      for (const part of [...LEFT, "array"]) assert.equal(panels[part], true, `${where}: ${part} is not among the panels`);
+      assert.equal(await button(page, "Panels").getAttribute("aria-pressed"), "true");
+      // The code pane, hidden while the step was reached, shows its lit line.
+      assert.ok(await page.evaluate(() => {
+        const lit = document.querySelector('#code-lines [aria-current="true"]').getBoundingClientRect();
+        const pane = document.getElementById("code-lines").getBoundingClientRect();
+        return lit.top >= pane.top - 1 && lit.bottom <= pane.bottom + 1;
+      }), `${where}: the lit line is out of the code pane's view`);
+      // The steps go on while the panels are shown.
+      const line = await page.locator("#step-line").textContent();
+      await page.keyboard.press("ArrowLeft");
+      assert.notEqual(await page.locator("#step-line").textContent(), line, `${where}: no step among the panels`);
+      await page.evaluate(() => scrollTo(0, document.body.scrollHeight));
+      await toggle();
+      assert.deepEqual(await page.evaluate(shown), before, `${where}: the tree did not come back as it was`);
+      assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], `${where}: the page stays scrolled`);
+    }
+  }
+  // Where everything fits, there is nothing to bring: no button, and M does nothing.
+  const { page } = await open({ width: 1280, height: 800 });
+  assert.equal(await button(page, "Panels").isVisible(), false);
+  await page.keyboard.press("m");
+  assert.equal(Object.values(await page.evaluate(shown)).every(Boolean), true);
+  assert.equal(await page.evaluate(() => document.body.classList.contains("panels")), false, "M set panels aside for later");
+});
+
+test("a message takes its room from the tree and hides none of it; the controls stay where they are", async () => {
+  for (const [width, height] of [[1280, 800], [375, 700]]) {
+    const { page } = await open({ width, height });
+    await button(page, "Last step").click();
+    const place = () => page.evaluate(() => {
+      // In the page's coordinates: a narrow page scrolls to the Keys field.
+      const r = (e) => { const b = e.getBoundingClientRect(); return { top: b.top + scrollY, bottom: b.bottom + scrollY }; };
+      const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-side]")].map(r);
+      return { next: r(document.getElementById("next")), box: r(document.getElementById("tree-box")),
+               foot: Math.max(...nodes.map((n) => n.bottom)), message: r(document.getElementById("messages")) };
+    });
+    const quiet = await place();
+    await page.getByLabel("Keys", { exact: true }).fill("1 x");
+    await button(page, "Insert").click();
+    assert.notEqual(await page.getByRole("alert").textContent(), "");
+    // The tree is drawn again to fit what is left of its box, once the box is seen to shrink, before the next paint.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const told = await place();
+    assert.ok(told.message.top >= told.box.bottom, `${width}: the message lies over the tree's box`);
+    assert.ok(told.foot <= told.box.bottom + 1, `${width}: the foot of the tree is cut (${told.foot} > ${told.box.bottom})`);
+    assert.deepEqual(told.next, quiet.next, `${width}: the controls moved`);
+  }
+});
+
+test("the speed slider shows its name and its value, which follows it", async () => {
+  for (const [lang, name, values] of [["en", "Speed", ["2/s", "4/s"]], ["ko", "속도", ["초당 2", "초당 4"]]]) {
+    const { page } = await open({ query: `?lang=${lang}` });
+    const slider = page.getByRole("slider", { name, exact: true });
+    assert.ok(await page.locator("#speed-label").isVisible(), `${lang}: the name is not shown`);
+    assert.equal(await page.locator("#speed-value").textContent(), values[0]);
+    await slider.fill("3");
+    assert.equal(await page.locator("#speed-value").textContent(), values[1], `${lang}: the value did not follow`);
+  }
+});
+
+test("at 1280 and 1366 px, no line of code is cut: the long ones wrap, hanging in", async () => {
+  for (const [width, height] of SIZES.slice(0, 2)) {
+    const { page } = await open({ width, height });
+    for (const run of RUNS.en) {
+      await showRun(page, run);
+      const lines = await page.locator("#code-lines li:not(.function) code").evaluateAll((all) => all.map((c) => {
+        const range = document.createRange();
+        range.selectNodeContents(c);
+        const rows = [...range.getClientRects()].filter((r, i, all) => i === 0 || r.top > all[i - 1].top + 1);
+        return { text: c.textContent, cut: c.scrollWidth > c.clientWidth + 1 || c.getBoundingClientRect().right > c.closest("ol").getBoundingClientRect().right,
+                 rows: rows.length, hang: rows.length > 1 ? rows[1].left - rows[0].left : 0 };
+      }));
+      assert.deepEqual(lines.filter((l) => l.cut).map((l) => l.text), [], `${width}, ${run}: cut lines`);
+      const wrapped = lines.filter((l) => l.rows > 1);
+      assert.ok(wrapped.length > 0, `${width}, ${run}: no line long enough to wrap: the test shows nothing`);
+      for (const l of wrapped) assert.ok(l.hang > 0, `${width}: "${l.text.trim()}" wraps without hanging in`);
+    }
   }
 });

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Printing a step: one A4 page with the tree, the array, the sentence and the
+// whole function that ran, the marks' colours kept, and not one control. A
+// body of class "handout" prints something else, so these rules stand aside.
+import assert from "node:assert/strict";
+import { after, test } from "node:test";
+import { button, done, open } from "./helpers.mjs";
+
+after(done);
+
+// The pages of a PDF: its page objects, not the /Pages tree that holds them.
+const pages = (pdf) => (pdf.toString("latin1").match(/\/Type\s*\/Page(?![s\w])/g) ?? []).length;
+
+// Run in the page, in print media: what is printed of each part.
+function printed() {
+  const seen = (e) => e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const controls = [...document.querySelectorAll("button, input, textarea, select, summary")].filter(seen);
+  const lines = [...document.querySelectorAll("#code-lines li")];
+  const shownLines = lines.filter(seen);
+  const lit = document.querySelector('#code-lines li[aria-current="true"]');
+  const code = document.getElementById("code-lines");
+  const marked = document.querySelector("#array .cell.traveller .key, #array .cell.moved .key, #array .cell.stayed .key");
+  return {
+    controls: controls.map((e) => e.id || e.textContent),
+    tree: seen(document.getElementById("tree")) && document.querySelectorAll("#tree g[data-slot]").length > 0,
+    array: seen(document.getElementById("array")), sentence: seen(document.getElementById("sentence")),
+    lit: lit === null ? null : seen(lit),
+    // The lines printed: from the lit line's function's head to the next head, and nothing else.
+    first: shownLines.length ? lines.indexOf(shownLines[0]) : -1,
+    last: shownLines.length ? lines.indexOf(shownLines.at(-1)) : -1,
+    contiguous: shownLines.every((l, i) => i === 0 || lines.indexOf(l) === lines.indexOf(shownLines[i - 1]) + 1),
+    head: shownLines[0]?.classList.contains("function") ?? false,
+    nextIsHead: shownLines.length === 0 || lines[lines.indexOf(shownLines.at(-1)) + 1]?.classList.contains("function") !== false,
+    heads: shownLines.filter((l) => l.classList.contains("function")).length,
+    uncut: code.scrollHeight <= code.clientHeight + 1,
+    colours: marked === null ? null : getComputedStyle(marked).printColorAdjust,
+  };
+}
+
+// A removal's middle step, an insertion's, the first step (no code ran) and the min-queue's pop.
+const STEPS = [
+  { name: "a removal's middle step", view: "heap", step: 40, lit: true },
+  { name: "an insertion", view: "heap", step: 5, lit: true },
+  { name: "the first step", view: "heap", step: 1, lit: false },
+  { name: "the min-queue's pop", view: "minqueue", step: 35, lit: true },
+];
+
+for (const lang of ["en", "ko"]) {
+  test(`${lang}: each step prints on one A4 page, with its picture, its sentence and its function, and no control`, async () => {
+    for (const c of STEPS) {
+      const where = `${lang}, ${c.name}`;
+      const { page, context } = await open({ query: `?lang=${lang}` });
+      await page.evaluate(({ view, step }) => {
+        document.getElementById(`view-${view}`).click();
+        for (let i = 1; i < step; i++) document.getElementById("next").click();
+      }, c);
+      assert.equal(pages(await page.pdf({ format: "A4" })), 1, `${where}: not one A4 page`);
+      await page.emulateMedia({ media: "print" });
+      const p = await page.evaluate(printed);
+      assert.deepEqual(p.controls, [], `${where}: controls printed`);
+      assert.ok(p.tree && p.array && p.sentence, `${where}: ${JSON.stringify(p)}`);
+      if (c.lit) {
+        assert.equal(p.lit, true, `${where}: the lit line is not printed`);
+        assert.ok(p.head && p.contiguous && p.nextIsHead && p.heads === 1, `${where}: not the one whole function: ${JSON.stringify(p)}`);
+        assert.ok(p.uncut, `${where}: the code is cut to its scroll window`);
+      } else {
+        assert.equal(p.first, -1, `${where}: code printed where none ran`);
+      }
+      if (p.colours !== null) assert.equal(p.colours, "exact", `${where}: the marks' colours may be dropped`);
+      await context.close();
+    }
+  });
+}
+
+test("a 375 px window prints the same one page, and a handout's body turns the rules off", async () => {
+  const { page } = await open({ width: 375, height: 700 });
+  await button(page, "Next operation").click();
+  assert.equal(pages(await page.pdf({ format: "A4" })), 1);
+  await page.emulateMedia({ media: "print" });
+  assert.deepEqual((await page.evaluate(printed)).controls, []);
+  await page.evaluate(() => document.body.classList.add("handout"));
+  assert.ok((await page.evaluate(printed)).controls.length > 0, "the step's print rules hold for a handout too");
+});
