@@ -28,6 +28,7 @@ function applyWords() {
                             ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink]]) {
     $(id).querySelector(".label").textContent = text;
   }
+  label("handout", Handout.label());
   for (const v of Views.list) {
     const button = $(`view-${v.name}`);
     button.textContent = wordsOf(page.lang, v).label;

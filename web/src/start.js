@@ -79,6 +79,7 @@ function wire() {
   on("program-run", showProgramRun);
   on("practice", togglePractice);
   on("copy-link", copyLink);
+  on("handout", Handout.print);
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
   for (const view of Views.list) on(`view-${view.name}`, () => showView(view));
