@@ -48,7 +48,8 @@ const Handout = (() => {
   // that the sheets are filled here rather than by the printer's page breaks.
   const WIDTH = 186;        // A4 less the margins of @page handout
   const SHEET = 265;        // a sheet's height, a little under the page's 273
-  const HEADER = 22;        // the title block of each half's first sheet
+  const HEADER = 22;        // the title block of each half's first sheet, and a line more for a note
+  const NOTE = 6;
   const SHEETS = 3;         // a half's sheets: the worksheet's, then as many for the answers
   const HEAD = 5;
   const GAP = 3;
@@ -172,9 +173,9 @@ const Handout = (() => {
   }
 
   // The items that fit a half's sheets, placed sheet by sheet.
-  function pack(all) {
+  function pack(all, header) {
     const sheets = [[]];
-    let room = SHEET - HEADER;
+    let room = SHEET - header;
     for (const item of all) {
       const m = measure(item);
       if (m.height > room) {
@@ -188,12 +189,12 @@ const Handout = (() => {
     return sheets;
   }
 
-  function half(sheets, filled, title, note, words) {
+  function half(sheets, header, filled, title, note, words) {
     const out = el("div", { class: `half ${filled ? "answers" : "worksheet"}` });
     sheets.forEach((placed, i) => {
       const sheet = el("div", { class: "sheet", style: `height: ${SHEET}mm` });
       if (i === 0) {
-        const head = el("header", { style: `height: ${HEADER}mm` });
+        const head = el("header", { style: `height: ${header}mm` });
         head.append(el("h2", {}, `${title} — ${filled ? words.answers : words.worksheet}`));
         if (!filled) head.append(el("p", { class: "who" }, `${words.name} ____________________   ${words.date} __________`));
         head.append(el("p", {}, filled ? words.answersTask : words.task));
@@ -213,7 +214,10 @@ const Handout = (() => {
     const w = words();
     const own = TEXT[page.lang];
     const all = items(view, run, w);
-    const sheets = pack(all);
+    // Packed without the note first: only a run too long for that needs it.
+    let header = HEADER;
+    let sheets = pack(all, header);
+    if (sheets.flat().length < all.length) sheets = pack(all, header += NOTE);
     const shown = sheets.flat();
     const covered = shown.length ? shown[shown.length - 1].item.to : 0;
     const title = `${w.label}: ${view.edit && !run.run ? own.ownKeys(run.capacity) : own.programRun}`;
@@ -224,7 +228,7 @@ const Handout = (() => {
       document.body.append(root);
     }
     root.lang = page.lang;
-    root.replaceChildren(half(sheets, false, title, note, own), half(sheets, true, title, note, own));
+    root.replaceChildren(half(sheets, header, false, title, note, own), half(sheets, header, true, title, note, own));
     return root;
   }
 
