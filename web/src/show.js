@@ -25,10 +25,10 @@ function applyWords() {
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
   ]) label(id, text);
   for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
-                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink]]) {
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink],
+                            ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
   }
-  label("handout", Handout.label());
   for (const v of Views.list) {
     const button = $(`view-${v.name}`);
     button.textContent = wordsOf(page.lang, v).label;
