@@ -68,6 +68,9 @@ const Handout = (() => {
     return e;
   }
 
+  // The numbers a view's name of an operation already gives, so that the key removed is named once.
+  const numbersIn = (text) => (text.match(/-?\d+/g) ?? []).map(Number);
+
   // Where the program writes between two operations its run is cut into the
   // arrays it shows; a run of one's own keys gives one item an operation.
   function items(view, run, w) {
@@ -84,7 +87,7 @@ const Handout = (() => {
         const last = page.steps[page.opLast[i]];
         let name = view.opName(op, w);
         name = name.charAt(0).toUpperCase() + name.slice(1);
-        if (typeof op.removed === "number" && !name.endsWith(String(op.removed))) name += TEXT[page.lang].removed(op.removed);
+        if (typeof op.removed === "number" && !numbersIn(name).includes(op.removed)) name += TEXT[page.lang].removed(op.removed);
         if (last.dropped !== null && last.dropped !== undefined) name += TEXT[page.lang].dropped;
         names.push(name);
       }

@@ -98,21 +98,24 @@ for (const lang of ["en", "ko"]) {
   });
 }
 
-test("minqueue_drain's run: the built vector and the vector after each pop, holding the keys not yet drained", async () => {
-  const { page } = await open({ hash: "#view=minqueue&lang=en&step=1" });
-  const h = await printHandout(page, "en");
-  checkHandout(h, 0, WORDS.en);
-  assert.ok(h.worksheet.title.startsWith("minqueue_drain"), h.worksheet.title);
-  const drained = [...expected("minqueue_drain.out").matchAll(/뽑아내기 +(-?\d+)/g)].map((m) => Number(m[1]));
-  assert.equal(drained.length, 12);
-  assert.deepEqual(h.worksheet.items.map((item) => item.nodes), range(0, 13).reverse());
-  h.answers.items.forEach((item, i) => {
-    const keys = item.cells.map(Number);
-    assert.deepEqual(sorted(keys), sorted(drained.slice(i)), item.heading);
-    if (keys.length) assert.equal(keys[0], drained[i], `${item.heading}: the next key out is at the root`);
-    if (i > 0) assert.match(item.heading, new RegExp(`\\b${drained[i - 1]}$`));
+for (const lang of ["en", "ko"]) {
+  test(`minqueue_drain's run (${lang}): the built vector and the vector after each pop, holding the keys not yet drained`, async () => {
+    const { page } = await open({ hash: `#view=minqueue&lang=${lang}&step=1` });
+    const h = await printHandout(page, lang);
+    checkHandout(h, 0, WORDS[lang]);
+    assert.ok(h.worksheet.title.startsWith("minqueue_drain"), h.worksheet.title);
+    const drained = [...expected("minqueue_drain.out").matchAll(/뽑아내기 +(-?\d+)/g)].map((m) => Number(m[1]));
+    assert.equal(drained.length, 12);
+    assert.deepEqual(h.worksheet.items.map((item) => item.nodes), range(0, 13).reverse());
+    h.answers.items.forEach((item, i) => {
+      const keys = item.cells.map(Number);
+      assert.deepEqual(sorted(keys), sorted(drained.slice(i)), item.heading);
+      if (keys.length) assert.equal(keys[0], drained[i], `${item.heading}: the next key out is at the root`);
+      // Each pop named by its number and the key it drained, once.
+      assert.deepEqual(item.heading.match(/-?\d+/g).map(Number), i === 0 ? [1] : [i + 1, drained[i - 1]]);
+    });
   });
-});
+}
 
 for (const [lang, note] of [["en", /shows (\d+) of 60 operations/], ["ko", /연산 60개 중 .*?(\d+)개/]]) {
   test(`60 own keys (${lang}): the first operations that fit on six pages, as the header leaves them, and how many`, async () => {
