@@ -56,9 +56,9 @@ const Handout = (() => {
   const LEAF = 9;           // the room of a node on the tree's lowest level
   const LEVEL = 10;
   const R = 3.5;
-  const CELL = 8;
+  const CELL = 8;           // a cell's width, wider where the run's keys are long
+  const DIGIT = 2;          // a character of a key in a cell
   const ROW = 11;           // a row of cells: the slot numbers over the keys
-  const PER_ROW = Math.floor(WIDTH / CELL) - 3;
 
   const NS = "http://www.w3.org/2000/svg";
   function el(name, attributes = {}, text) {
@@ -104,13 +104,15 @@ const Handout = (() => {
     const n = item.keys.length;
     const levels = n === 0 ? 0 : Math.floor(Math.log2(n)) + 1;
     const across = levels === 0 ? 0 : 2 ** (levels - 1);
-    const rows = Math.ceil(n / PER_ROW);
-    const arrayW = Math.min(n, PER_ROW) * CELL;
+    const cell = Math.max(CELL, 1.5 + DIGIT * Math.max(0, ...item.keys.map((k) => String(k).length)));
+    const perRow = Math.floor(WIDTH / cell) - 1;
+    const rows = Math.ceil(n / perRow);
+    const arrayW = Math.min(n, perRow) * cell;
     const side = across * LEAF + 6 + arrayW <= WIDTH;
     const leaf = side ? LEAF : Math.min(LEAF, WIDTH / Math.max(across, 1));
     const treeH = levels * LEVEL;
     const body = n === 0 ? 6 : side ? Math.max(treeH, rows * ROW) : treeH + GAP + rows * ROW;
-    return { levels, across, leaf, side, height: HEAD + body + GAP };
+    return { levels, across, leaf, side, cell, perRow, height: HEAD + body + GAP };
   }
 
   function tree(item, m, filled, words) {
@@ -143,10 +145,10 @@ const Handout = (() => {
     return svg;
   }
 
-  function array(item, filled, words) {
-    const box = el("div", { class: "cells" });
-    for (let start = 0; start < item.keys.length; start += PER_ROW) {
-      const keys = item.keys.slice(start, start + PER_ROW);
+  function array(item, m, filled, words) {
+    const box = el("div", { class: "cells", style: `--cell: ${m.cell}mm` });
+    for (let start = 0; start < item.keys.length; start += m.perRow) {
+      const keys = item.keys.slice(start, start + m.perRow);
       const first = start + item.root;
       const table = el("table", { "aria-label": words.array(first, first + keys.length - 1) });
       const slots = el("tr");
@@ -170,7 +172,7 @@ const Handout = (() => {
       return section;
     }
     const body = el("div", { class: "body" });
-    body.append(tree(item, m, filled, words), array(item, filled, words));
+    body.append(tree(item, m, filled, words), array(item, m, filled, words));
     section.append(body);
     return section;
   }

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, test } from "node:test";
-import { done, expected, native, open } from "./helpers.mjs";
+import { done, expected, last, native, open } from "./helpers.mjs";
 
 after(done);
 
@@ -34,6 +34,16 @@ async function printHandout(page, lang) {
     // What of the page outside the handout still has a box on paper.
     shown: [...document.body.querySelectorAll("*")].filter((e) => !e.closest("#handout-print") && e.getClientRects().length)
       .map((e) => e.id || e.tagName),
+    // What the sheets would cut off: a cell, shape or heading outside its item, an item outside its sheet.
+    clipped: [...document.querySelectorAll("#handout-print .item")].flatMap((item) => {
+      const within = (e, box) => {
+        const r = e.getBoundingClientRect();
+        return r.left >= box.left - 0.5 && r.right <= box.right + 0.5 && r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5;
+      };
+      const inside = [...item.querySelectorAll("h3, svg, th, td")].filter((e) => !within(e, item.getBoundingClientRect()));
+      if (!within(item, item.closest(".sheet").getBoundingClientRect())) inside.push(item);
+      return inside.map((e) => `${item.querySelector("h3").textContent}: ${e.tagName} ${e.textContent}`);
+    }),
     halves: [...document.querySelectorAll("#handout-print .half")].map((half) => ({
       sheets: half.querySelectorAll(".sheet").length,
       title: half.querySelector("h2").textContent,
@@ -52,7 +62,7 @@ async function printHandout(page, lang) {
   const pdf = (await page.pdf({ format: "A4" })).toString("latin1");
   const pages = (pdf.match(/\/Type\s*\/Page\b/g) ?? []).length;
   const [worksheet, answers] = seen.halves;
-  return { pages, printed: seen.printed, shown: seen.shown, worksheet, answers };
+  return { pages, printed: seen.printed, shown: seen.shown, clipped: seen.clipped, worksheet, answers };
 }
 
 // What every handout holds: one print, nothing but the handout on paper, a
@@ -61,6 +71,7 @@ async function printHandout(page, lang) {
 function checkHandout(h, root, words) {
   assert.equal(h.printed, 1, "Handout prints once");
   assert.deepEqual(h.shown, [], "nothing of the page but the handout is printed");
+  assert.deepEqual(h.clipped, [], "nothing cut off at an item's or a sheet's edge");
   assert.equal(h.pages, h.worksheet.sheets + h.answers.sheets, "each sheet on a page of its own");
   assert.ok(h.pages <= 6, `${h.pages} pages`);
   assert.ok(h.worksheet.title.includes(words.worksheet) && h.answers.title.includes(words.answers),
@@ -120,7 +131,8 @@ for (const lang of ["en", "ko"]) {
 for (const [lang, note] of [["en", /shows (\d+) of 60 operations/], ["ko", /연산 60개 중 .*?(\d+)개/]]) {
   test(`60 own keys (${lang}): the first operations that fit on six pages, as the header leaves them, and how many`, async () => {
     const { page } = await open();
-    const keys = range(1, 60).map((i) => (i * 37) % 101 - 20);
+    // Keys of up to ten digits and a sign, so that a wide row of cells must still fit the page.
+    const keys = range(1, 60).map((i) => ((i * 37) % 101 - 50) * 42949672);
     await page.getByLabel("Capacity", { exact: true }).fill("63");
     await page.getByRole("button", { name: "Reset", exact: true }).click();
     await page.getByLabel("Keys", { exact: true }).fill(keys.join(" "));
@@ -138,6 +150,25 @@ for (const [lang, note] of [["en", /shows (\d+) of 60 operations/], ["ko", /연�
                      keys.slice(0, k).map((key, i) => [i + 1, key]));
   });
 }
+
+test("keys at the ends of the int range, into a full heap and out of an empty one, as natively", async () => {
+  const { page } = await open();
+  await page.getByLabel("Capacity", { exact: true }).fill("3");
+  await page.getByRole("button", { name: "Reset", exact: true }).click();
+  await page.getByLabel("Keys", { exact: true }).fill("2147483647 -2147483648 0 -2147483648");
+  await page.getByRole("button", { name: "Insert", exact: true }).click();
+  for (let i = 0; i < 4; i++) {
+    await last(page);
+    await page.getByRole("button", { name: "Remove largest", exact: true }).click();
+  }
+  const h = await printHandout(page, "en");
+  checkHandout(h, 1, WORDS.en);
+  const ops = ["i2147483647", "i-2147483648", "i0", "i-2147483648", "r", "r", "r", "r"];
+  assert.deepEqual(h.answers.items.map((item) => item.cells.map(Number)), native(3, ops));
+  assert.match(h.worksheet.items[3].heading, /heap full/);
+  assert.match(h.worksheet.items[4].heading, /→ 2147483647$/);
+  assert.doesNotMatch(h.worksheet.items[7].heading, /→/, "nothing left an empty heap");
+});
 
 test("the handout is printed only from its button: on screen it is hidden, and a print after it prints the step", async () => {
   const { page } = await open();
