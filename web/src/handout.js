@@ -56,7 +56,7 @@ const Handout = (() => {
   const LEAF = 9;           // the room of a node on the tree's lowest level
   const LEVEL = 10;
   const R = 3.5;
-  const CELL = 8;           // a cell's width, wider where the run's keys are long
+  const CELL = 8;           // a cell's width, wider where an item's keys are long
   const DIGIT = 2;          // a character of a key in a cell
   const ROW = 11;           // a row of cells: the slot numbers over the keys
 
@@ -76,7 +76,7 @@ const Handout = (() => {
   function items(view, run, w) {
     const ops = run.ops;
     const program = !view.edit || run.run;
-    const writes = (k) => k < ops.length && (Engine.decode(ops[k - 1].textAfter) !== "" || Engine.decode(ops[k].textBefore) !== "");
+    const writes = (k) => Engine.decode(ops[k - 1].textAfter) !== "" || Engine.decode(ops[k].textBefore) !== "";
     const out = [];
     let from = 1;
     for (let k = 1; k <= ops.length; k++) {
@@ -245,5 +245,5 @@ const Handout = (() => {
     window.print();
   }
 
-  return { print, build, label: () => TEXT[page.lang].button, TEXT };
+  return { print, label: () => TEXT[page.lang].button, TEXT };
 })();

@@ -184,6 +184,15 @@ test("the handout is printed only from its button: on screen it is hidden, and a
   assert.deepEqual(await boxes(), { handout: false, tree: true }, "on screen");
 });
 
+test("the handout's words: every one in both languages, of the same kind", async () => {
+  const { page } = await open();
+  const gaps = await page.evaluate(() => {
+    const { en, ko } = Handout.TEXT;
+    return [...new Set([...Object.keys(en), ...Object.keys(ko)])].filter((k) => typeof en[k] !== typeof ko[k]);
+  });
+  assert.deepEqual(gaps, []);
+});
+
 test("axe-core finds no serious or critical violation on the printed handout", async () => {
   const { page } = await open();
   await pressHandout(page, "en");
