@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Takes the README's pictures of heap_stepper.html in Debian's Chromium: a
 // removal's middle step with its code at 1280×800, at 375×700 and on a
-// projector at 150 % (853×480), a practice question answered at a tie, and
-// the min-queue view in the middle of a pop.
+// projector at 150 % (853×480), a practice question answered at a tie, the
+// min-queue view in the middle of a pop, and the first page of the handout.
 // DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
 // page is made from (docs/pictures.py), so that a stale one can be told.
 //
@@ -35,6 +35,8 @@ const SHOTS = [
   { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: "#RUN&step=50", practise: true },
   // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
+  // The handout's first worksheet page, printed from the program's run: A4's width at 96 px an inch.
+  { name: "heap_stepper-handout.png", width: 794, height: 1123, hash: "#RUN&step=1", handout: true },
 ];
 
 // The fonts of FONTS that the browser does not have: a text set in one, with
@@ -84,7 +86,15 @@ async function draw(pagePath, docs) {
         await page.locator(`#tree g[data-slot="${right}"]`).click();
         await page.mouse.move(0, 0);
       }
-      writeFileSync(join(scratch, shot.name), await page.screenshot());
+      if (shot.handout) {
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.locator("#handout").click();
+        await page.emulateMedia({ media: "print" });
+        // The page's margins, which print media on a screen leaves out, and the first sheet alone: an A4 page.
+        await page.addStyleTag({ content: "#handout-print { padding: 12mm; } #handout-print .sheet:not(:first-child), #handout-print .answers { display: none; }" });
+      }
+      const clip = shot.handout ? { x: 0, y: 0, width: shot.width, height: shot.height } : undefined;
+      writeFileSync(join(scratch, shot.name), await page.screenshot({ clip }));
       await context.close();
     }
     for (const shot of SHOTS) renameSync(join(scratch, shot.name), join(docs, shot.name));

@@ -25,7 +25,8 @@ function applyWords() {
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
   ]) label(id, text);
   for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
-                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels]]) {
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels],
+                            ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
   }
   for (const v of Views.list) {

@@ -82,6 +82,7 @@ function wire() {
   on("practice", togglePractice);
   on("copy-link", copyLink);
   on("panels", togglePanels);
+  on("handout", Handout.print);
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
   for (const view of Views.list) on(`view-${view.name}`, () => showView(view));
