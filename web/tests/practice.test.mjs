@@ -183,7 +183,7 @@ test("practice from the keyboard: the arrows between the slots asked, Space or E
   // Step 4 stands before 3 comes to rest; the next step asks where.
   for (let i = 0; i < 4; i++) await press("ArrowRight");
   let q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Your turn: 3 is in hand and the hole is slot 2\./);
+  assert.match(q.sentence, /^Your turn: 3 is held aside and the hole is slot 2\./);
   assert.deepEqual([q.treeAsked, q.arrayAsked, q.tabbable], [["1", "2"], [1, 2], [1, 2]], "the slots asked about are not the ones marked");
   // One arrow from wherever focus is reaches an answer, read with its key; the other arrow goes round.
   await press("ArrowRight");
@@ -202,7 +202,7 @@ test("practice from the keyboard: the arrows between the slots asked, Space or E
   await press("ArrowRight");
   await press("ArrowRight");
   q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Your turn: 11 is in hand and the hole is slot 3\./);
+  assert.match(q.sentence, /^Your turn: 11 is held aside and the hole is slot 3\./);
   assert.equal(q.compared, 0, "the last step's comparison is still ringed while asking");
   await press(" ");
   assert.equal((await page.evaluate(asking)).play, "Play", "Space started Play while a question waits");

@@ -78,6 +78,8 @@ test("a 375 px window prints the same one page, and a handout's body turns the r
   assert.equal(pages(await page.pdf({ format: "A4" })), 1);
   await page.emulateMedia({ media: "print" });
   assert.deepEqual((await page.evaluate(printed)).controls, []);
+  // The handout's body: its own sheet prints, and nothing of the step's.
   await page.evaluate(() => document.body.classList.add("handout"));
-  assert.ok((await page.evaluate(printed)).controls.length > 0, "the step's print rules hold for a handout too");
+  const handout = await page.evaluate(printed);
+  assert.deepEqual([handout.tree, handout.array, handout.sentence], [false, false, false], "the step's print rules hold for a handout too");
 });
