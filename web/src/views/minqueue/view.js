@@ -45,6 +45,21 @@ Views.add((() => {
 
   const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
 
+  // What the vector is at a step that says it (steps.js's `heapState`), from the
+  // engine's broken edges: the tree's kind, the short note on the picture, what
+  // a screen reader hears before the tree (each broken edge named), and the
+  // step line's words.
+  function heapState(step, w) {
+    const state = step.heapState;
+    if (!state) return null;
+    const o = w.heapState;
+    const n = step.broken.length;
+    const edges = step.broken.map(([p, c]) => o.edge(p, step.slots[p], c, step.slots[c]));
+    const heap = state === "built" || state === "again";
+    return { kind: heap ? w.treeKind : w.vectorKind, note: o.note[state](n), broken: !heap, line: o.line[state],
+             said: `${o.said[state](n)}${edges.length ? `: ${edges.join("; ")}` : ""}.` };
+  }
+
   return {
     name: "minqueue",
     order: 2,
@@ -54,9 +69,10 @@ Views.add((() => {
     entry: "minqueue_drain",  // the engine's entry point: { input, operations }
     edit: null,         // the program's run only
     link: [],
-    legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left"],
+    legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left", "broken"],
     steps,
     sentence,
+    heapState,
     gloss,
     opName: (op, w) => op.kind === "build" ? w.opBuild : w.opPop(op.removed),
     // The most comparisons and copies an operation can make on n keys, with the rule.
@@ -76,7 +92,23 @@ Views.add((() => {
         "library's, not the heap's.",
       transcriptNote: "What minqueue_drain has written by this step.",
       codeNote: "minqueue_drain's own main: the lit line is the library call that made the step.",
-      treeKind: "Min-heap", handLabel: "held aside",
+      treeKind: "Min-heap", vectorKind: "Vector", handLabel: "held aside",
+      marks: { ...WORDS.en.marks, broken: "an edge that breaks the heap's order: the child is smaller (red zigzag)" },
+      heapState: {
+        note: {
+          notYet: (n) => n === 0 ? "Not yet a heap" : `Not yet a heap: ${enPlural(n, "broken edge", "broken edges")}`,
+          broken: (n) => `Not a heap for a moment: ${enPlural(n, "broken edge", "broken edges")}`,
+          again: () => "A heap again", built: () => "A heap now",
+        },
+        said: {
+          notYet: (n) => `Not yet a heap: ${n === 0 ? "the build has not finished" : `${enPlural(n, "edge breaks", "edges break")} the order`}`,
+          broken: (n) => `Not a heap for a moment: ${enPlural(n, "edge breaks", "edges break")} the order`,
+          again: () => "A heap again: no edge breaks the order",
+          built: () => "A heap now: no edge breaks the order",
+        },
+        edge: (p, pv, c, cv) => `${pv} in slot ${p} above ${cv} in slot ${c}`,
+        line: { notYet: " · not yet a heap", broken: " · not a heap for a moment", again: " · a heap again", built: " · a heap now" },
+      },
       opBuild: "build from the twelve keys", opPop: (k) => `pop the smallest, ${k}`,
       boundName: { build: "Building", pop: "pop" },
       // What bounds an operation's counts, and why.
@@ -141,7 +173,23 @@ Views.add((() => {
         "키를 다루는 규칙은 힙의 것이 아니라 그 라이브러리의 것입니다.",
       transcriptNote: "이 단계까지 minqueue_drain이 쓴 내용입니다.",
       codeNote: "minqueue_drain의 main입니다. 불이 켜진 줄은 이 단계를 만든 라이브러리 호출입니다.",
-      treeKind: "최소 힙", handLabel: "따로 둔 키",
+      treeKind: "최소 힙", vectorKind: "vector", handLabel: "따로 둔 키",
+      marks: { ...WORDS.ko.marks, broken: "힙의 순서를 어기는 간선: 자식이 부모보다 작음 (빨간 지그재그)" },
+      heapState: {
+        note: {
+          notYet: (n) => n === 0 ? "아직 힙이 아님" : `아직 힙이 아님: 어긋난 간선 ${n}개`,
+          broken: (n) => `잠시 힙이 아님: 어긋난 간선 ${n}개`,
+          again: () => "다시 힙", built: () => "이제 힙",
+        },
+        said: {
+          notYet: (n) => `아직 힙이 아닙니다: ${n === 0 ? "만들기가 끝나지 않았습니다" : `순서를 어기는 간선 ${n}개`}`,
+          broken: (n) => `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개`,
+          again: () => "다시 힙입니다: 순서를 어기는 간선이 없습니다",
+          built: () => "이제 힙입니다: 순서를 어기는 간선이 없습니다",
+        },
+        edge: (p, pv, c, cv) => `${p}번 칸의 ${pv} 아래 ${c}번 칸에 더 작은 ${cv}`,
+        line: { notYet: " · 아직 힙이 아님", broken: " · 잠시 힙이 아님", again: " · 다시 힙", built: " · 이제 힙" },
+      },
       opBuild: "열두 키로 만들기", opPop: (k) => `최솟값 ${k} 꺼내기`,
       boundName: { build: "만들기", pop: "pop" },
       // What bounds an operation's counts, and why.
