@@ -92,7 +92,7 @@ const WORDS = {
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
     treeName: (t) => {
       const parts = [`${t.kind} tree, ${t.count === 0 ? "no keys in the heap"
-        : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
+        : t.count === 1 ? `1 key, in slot ${t.first}` : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `slot ${s.slot}: hole`
         : s.state === "past" ? (s.key === null ? `slot ${s.slot} (past the end)` : `slot ${s.slot} (past the heap): ${s.key}`)
         : `slot ${s.slot}: ${s.key}`);
@@ -190,7 +190,7 @@ const WORDS = {
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
     treeName: (t) => {
       const parts = [`${t.kind} 트리, ${t.count === 0 ? "힙에 키 없음"
-        : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
+        : t.count === 1 ? `${t.first}번 칸에 키 1개` : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `${s.slot}번 칸: 빈자리`
         : s.state === "past" ? (s.key === null ? `${s.slot}번 칸 (끝 너머)` : `${s.slot}번 칸 (힙 밖): ${s.key}`)
         : `${s.slot}번 칸: ${s.key}`);

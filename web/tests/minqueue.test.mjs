@@ -167,12 +167,16 @@ const SAYS = {
         moment: (n) => [`Not a heap for a moment: ${n} broken edge${n === 1 ? "" : "s"}`,
                         `Not a heap for a moment: ${n} ${n === 1 ? "edge breaks" : "edges break"} the order: `],
         again: ["A heap again", "A heap again: no edge breaks the order. "], now: ["A heap now", "A heap now: no edge breaks the order. "],
-        vector: "Vector tree, ", heap: "Min-heap tree, ", edge: (p, kp, c, kc) => `${kp} in slot ${p} above ${kc} in slot ${c}` },
+        vector: "Vector tree, ", heap: "Min-heap tree, ", edge: (p, kp, c, kc) => `${kp} in slot ${p} above ${kc} in slot ${c}`,
+        one: [/which is now slot 0 alone\./, /the vector holds 1 key, which is the heap again\./, /tree, 1 key, in slot 0\./],
+        never: /slots 0 to 0\b|\b1 keys/ },
   ko: { button: "한국어", build: "열두 키로 만들기", op: /(\d+)번째/,
         notYet: ["아직 힙이 아님", "아직 힙이 아닙니다: "], notYetLine: " · 아직 힙이 아님",
         moment: (n) => [`잠시 힙이 아님: 어긋난 간선 ${n}개`, `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개: `],
         again: ["다시 힙", "다시 힙입니다: 순서를 어기는 간선이 없습니다. "], now: ["이제 힙", "이제 힙입니다: 순서를 어기는 간선이 없습니다. "],
-        vector: "vector 트리, ", heap: "최소 힙 트리, ", edge: (p, kp, c, kc) => `${p}번 칸의 ${kp} 아래 ${c}번 칸에 더 작은 ${kc}` },
+        vector: "vector 트리, ", heap: "최소 힙 트리, ", edge: (p, kp, c, kc) => `${p}번 칸의 ${kp} 아래 ${c}번 칸에 더 작은 ${kc}`,
+        one: [/힙은 이제 0번 칸 하나입니다\./, /키 1개가 남고, 그 하나가 다시 힙입니다\./, /트리, 0번 칸에 키 1개\./],
+        never: /\b0번부터 0번/ },
 };
 
 for (const [lang, says] of Object.entries(SAYS)) {
@@ -216,6 +220,10 @@ for (const [lang, says] of Object.entries(SAYS)) {
       assert.ok(own.slice(lastBroken + 1).some((s) => s.note === says.again[0]), `operation ${op} never says it is a heap again`);
     }
     assert.ok(mending >= 9, `only ${mending} pops break an edge`);
+    // A heap of one slot, and one key left, said as one.
+    const all = steps.map((s) => `${s.sentence} ${s.name}`).join("\n");
+    for (const one of says.one) assert.match(all, one);
+    assert.doesNotMatch(all, says.never);
   });
 }
 

@@ -44,6 +44,9 @@ Views.add((() => {
   }
 
   const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
+  // Slots first to last, a heap of one slot said as one.
+  const span = (first, last) => first === last ? `slot ${first} alone` : `slots ${first} to ${last}`;
+  const koSpan = (first, last) => first === last ? `${first}번 칸 하나` : `${first}번부터 ${last}번 칸`;
 
   // What the vector is at a step that says it (steps.js's `heapState`), from the
   // engine's broken edges: the tree's kind, the short note on the picture, what
@@ -133,7 +136,7 @@ Views.add((() => {
         copyFirst: (s) => `The constructor copies the ${s.total} keys into its vector in their order, then makes the vector a heap. ${s.value} goes into slot ${s.to}.`,
         copy: (s) => `${s.value} is copied into slot ${s.to}.`,
         makeHeapStart: (s) => `The keys are in; make_heap starts at slot ${s.node}, the parent of the last slot, ${s.count - 1}, and sifts each parent down, back to slot 0. `,
-        popSiftStart: (s) => `Now pop_heap sifts slot 0 down, within slots 0 to ${s.count - 1}. `,
+        popSiftStart: (s) => `Now pop_heap sifts slot 0 down, within ${span(0, s.count - 1)}. `,
         node: (s) => `Slot ${s.node} holds ${s.value}. `,
         siftOne: (c, hole) => hole === undefined ? `Its only child, slot ${c.child}, holds ${c.childValue}. `
           : `The hole at slot ${hole} has one child in the heap, slot ${c.child}, holding ${c.childValue}. `,
@@ -149,15 +152,15 @@ Views.add((() => {
         built: (s) => ` The vector is now a heap: no key is larger than its children, and the smallest, ${s.slots[0]}, is in slot 0.`,
         write: (s) => `The queue is not empty, so the loop goes on: minqueue_drain writes the smallest key, pq.top(), which is ${s.value} in slot 0, and then calls pq.pop().`,
         sizeLine: () => "The queue is empty now, so the loop ends, and minqueue_drain writes its size, 0.",
-        swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now slots 0 to ${s.count - 1}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
+        swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now ${span(0, s.count - 1)}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
         swapIn: (s) => `The last key, ${s.value}, moves from slot ${s.from} into the root, slot 0.`,
         swapBack: (s) => `${s.value} is moved into slot ${s.to}, past the heap, where pop_back will remove it.`,
         popBack: (s) => s.alone
           ? `With one key, pop_heap has nothing to swap or sift. pop_back removes slot 0, with ${s.value} in it: the queue is empty.`
-          : `pop_back removes slot ${s.slot}, with ${s.value} in it: the vector holds ${enPlural(s.count, "key", "keys")}, all of them the heap again.`,
+          : `pop_back removes slot ${s.slot}, with ${s.value} in it: the vector holds ${s.count === 1 ? "1 key, which is the heap again" : `${enPlural(s.count, "key", "keys")}, all of them the heap again`}.`,
         // The newer libc++'s pop_heap (Floyd's): the hole sinks first, then the last key climbs.
         topAside: (s) => `pop calls pop_heap, which holds the root's key, ${s.value}, aside: slot 0 is a hole. This library first sinks the hole to the bottom, each time to the smaller child, comparing no key with ${s.value}; then the last key fills it.`,
-        lastIn: (s) => `Slot ${s.to} has no child: the hole is at the bottom. The last key, ${s.value}, moves from slot ${s.from} into it, and slot ${s.from} is past the heap, which is now slots 0 to ${s.count - 1}.`,
+        lastIn: (s) => `Slot ${s.to} has no child: the hole is at the bottom. The last key, ${s.value}, moves from slot ${s.from} into it, and slot ${s.from} is past the heap, which is now ${span(0, s.count - 1)}.`,
         upStays: (s) => `greater(${s.parentValue}, ${s.key}) is false: ${s.key}, in slot ${s.at}, is not smaller than its parent's ${s.parentValue}, so it stays where it is.`,
         upAside: (s) => `greater(${s.parentValue}, ${s.value}) is true: ${s.value}, in slot ${s.node}, is smaller than its parent's ${s.parentValue}, so it must climb. ${s.value} is held aside, and slot ${s.node} is a hole.`,
         upMove: (s, d) => `${d ? `greater(${d.aValue}, ${d.bValue}) is true: ${d.aValue} is larger than ${d.bValue}, the key held aside, so ${d.aValue} moves down. ` : ""}${s.value} moves down from slot ${s.from} into the hole at slot ${s.to}, and the hole climbs to slot ${s.from}.`,
@@ -214,7 +217,7 @@ Views.add((() => {
         copyFirst: (s) => `생성자는 키 ${s.total}개를 순서대로 vector에 복사한 다음 vector를 힙으로 만듭니다. ${ko(s.value, "이", "가")} ${s.to}번 칸에 들어갑니다.`,
         copy: (s) => `${ko(s.value, "이", "가")} ${s.to}번 칸에 복사됩니다.`,
         makeHeapStart: (s) => `키가 다 들어왔습니다. make_heap은 마지막 칸 ${s.count - 1}번의 부모인 ${s.node}번 칸에서 시작해, 0번 칸까지 거슬러 가며 부모마다 아래로 내려 보냅니다. `,
-        popSiftStart: (s) => `이제 pop_heap이 0번부터 ${s.count - 1}번 칸 안에서 0번 칸을 내려 보냅니다. `,
+        popSiftStart: (s) => `이제 pop_heap이 ${koSpan(0, s.count - 1)} 안에서 0번 칸을 내려 보냅니다. `,
         node: (s) => `${s.node}번 칸에 ${ko(s.value, "이", "가")} 있습니다. `,
         siftOne: (c, hole) => hole === undefined ? `하나뿐인 자식 ${c.child}번 칸에는 ${ko(c.childValue, "이", "가")} 있습니다. `
           : `빈자리 ${hole}번 칸의 힙 안 자식은 ${c.child}번 칸 하나뿐이며, ${ko(c.childValue, "이", "가")} 있습니다. `,
@@ -230,15 +233,15 @@ Views.add((() => {
         built: (s) => ` 이제 vector는 힙입니다. 어느 키도 자식보다 크지 않으며, 가장 작은 ${ko(s.slots[0], "이", "가")} 0번 칸에 있습니다.`,
         write: (s) => `큐가 비어 있지 않으므로 반복이 계속됩니다. minqueue_drain은 가장 작은 키 pq.top(), 곧 0번 칸의 ${ko(s.value, "을", "를")} 쓰고 pq.pop()을 부릅니다.`,
         sizeLine: () => "이제 큐가 비었으므로 반복이 끝나고, minqueue_drain은 크기 0을 씁니다.",
-        swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 0번부터 ${s.count - 1}번 칸입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
+        swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
         swapIn: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 루트인 0번 칸으로 옮겨집니다.`,
         swapBack: (s) => `${ko(s.value, "이", "가")} 힙 밖인 ${s.to}번 칸으로 옮겨집니다. pop_back이 그것을 없앨 것입니다.`,
         popBack: (s) => s.alone
           ? `키가 하나뿐이면 pop_heap은 맞바꾸거나 내려 보낼 것이 없습니다. pop_back이 ${ko(s.value, "이", "가")} 든 0번 칸을 없애고, 큐는 비었습니다.`
-          : `pop_back이 ${ko(s.value, "이", "가")} 든 ${s.slot}번 칸을 없앱니다. vector에는 키 ${s.count}개가 남고, 모두 다시 힙입니다.`,
+          : `pop_back이 ${ko(s.value, "이", "가")} 든 ${s.slot}번 칸을 없앱니다. vector에는 ${s.count === 1 ? "키 1개가 남고, 그 하나가 다시 힙입니다" : `키 ${s.count}개가 남고, 모두 다시 힙입니다`}.`,
         // 새 libc++의 pop_heap(Floyd의 방법): 빈자리를 먼저 내리고, 마지막 키를 올려 보냅니다.
         topAside: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트의 키 ${ko(s.value, "을", "를")} 따로 둡니다. 0번 칸은 빈자리가 됩니다. 이 라이브러리는 먼저 빈자리를 맨 아래까지, 매번 더 작은 자식 쪽으로 내리며, 어느 키도 ${s.value}${josa(s.value, "과", "와")} 비교하지 않습니다. 그런 다음 마지막 키가 그 빈자리를 채웁니다.`,
-        lastIn: (s) => `${s.to}번 칸에는 자식이 없으므로 빈자리가 맨 아래에 이르렀습니다. 마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 그 빈자리로 옮겨지고, ${s.from}번 칸은 힙 밖이 됩니다. 힙은 이제 0번부터 ${s.count - 1}번 칸입니다.`,
+        lastIn: (s) => `${s.to}번 칸에는 자식이 없으므로 빈자리가 맨 아래에 이르렀습니다. 마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 그 빈자리로 옮겨지고, ${s.from}번 칸은 힙 밖이 됩니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다.`,
         upStays: (s) => `greater(${s.parentValue}, ${s.key})는 거짓입니다. ${s.at}번 칸의 ${ko(s.key, "은", "는")} 부모의 ${s.parentValue}보다 작지 않으므로 그대로 있습니다.`,
         upAside: (s) => `greater(${s.parentValue}, ${s.value})는 참입니다. ${s.node}번 칸의 ${ko(s.value, "이", "가")} 부모의 ${s.parentValue}보다 작으므로 올라가야 합니다. ${ko(s.value, "을", "를")} 따로 두고, ${s.node}번 칸은 빈자리가 됩니다.`,
         upMove: (s, d) => `${d ? `greater(${d.aValue}, ${d.bValue})는 참입니다. ${ko(d.aValue, "이", "가")} 따로 둔 키 ${d.bValue}보다 크므로 ${ko(d.aValue, "이", "가")} 내려갑니다. ` : ""}${ko(s.value, "이", "가")} ${s.from}번 칸에서 ${s.to}번 칸의 빈자리로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
