@@ -224,6 +224,7 @@ for (const [lang, says] of Object.entries(SAYS)) {
     const all = steps.map((s) => `${s.sentence} ${s.name}`).join("\n");
     for (const one of says.one) assert.match(all, one);
     assert.doesNotMatch(all, says.never);
+    await button(page, "English").click();
   });
 }
 
@@ -244,13 +245,13 @@ test("a broken edge is a red zigzag, in the legend, that stands out in both sche
     await button(p, "minqueue_drain").click();
     await p.evaluate(() => go(30));
     const seen = await p.evaluate(() => ({
-      edge: [...document.querySelectorAll("#tree polyline[data-broken]")].map((e) => [e.tagName, getComputedStyle(e).stroke]),
+      edges: [...document.querySelectorAll("#tree polyline[data-broken]")].map((e) => getComputedStyle(e).stroke),
       page: getComputedStyle(document.body).backgroundColor,
       legend: document.querySelector('#legend [data-mark="broken"]')?.textContent ?? null,
       swatch: document.querySelector('#legend [data-mark="broken"] polyline') !== null,
     }));
-    assert.equal(seen.edge.length, 2, colorScheme);
-    for (const [, stroke] of seen.edge) assert.ok(contrast(stroke, seen.page) >= 3, `${colorScheme}: ${stroke} on ${seen.page}`);
+    assert.equal(seen.edges.length, 2, colorScheme);
+    for (const stroke of seen.edges) assert.ok(contrast(stroke, seen.page) >= 3, `${colorScheme}: ${stroke} on ${seen.page}`);
     assert.match(seen.legend, /breaks the heap's order.*zigzag/);
     assert.ok(seen.swatch, "the legend draws the zigzag");
     await context.close();
