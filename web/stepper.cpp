@@ -46,11 +46,24 @@
 //                used). Left out (amended) when the operation moves no key:
 //                Heap Full, Heap Empty, the last pop; the slots are then as
 //                the operation before left them.
+//   brokenBefore (amended; min-queue view only) beside before: its broken
+//                edges, as an event's "broken" below, the heap part being the
+//                whole heap the operation starts from.
 //   events       what the code did, in order, each with "line", the anchor of
 //                the statement that did it (source_code()'s "anchors"):
 //     {"did": "copy-new"|"copy"|"move-new"|"move", "to": place, "from": place,
 //      "value": key, "slots": [the slots after it], "line": anchor}
 //        (-new: a key constructed from another, else an assignment)
+//        Min-queue view (amended): also "broken": [[parent, child], ...], after
+//        "slots": every edge of the vector's heap part whose child holds a
+//        smaller key than its parent (std::greater: a min-heap), 0-based, by
+//        child. Only slots that hold a key count: none the constructor has not
+//        yet written, none a key was moved out of with nothing put back (a
+//        hole). The heap part: during the build, the whole vector, which is no
+//        heap at all until make_heap returns (these are the edges left for it
+//        to mend); during a pop, every slot but the last, which pop_heap gives
+//        the key that leaves and pop_back removes, and which is no part of the
+//        heap from the pop's first move on.
 //     {"did": "less"|"greater", "a": place, "b": place, "aValue": key,
 //      "bValue": key, "result": a < b (a > b), "line": anchor}
 //     {"did": "line", "line": anchor}: a statement that ran and touched no key.
@@ -514,10 +527,59 @@ void DeleteMaxLines(Lines& lines, bool empty)
     lines.Ran(Anchor::DeleteMaxReturn);
 }
 
+// --- Heap order, for the min-queue view --------------------------------------
+
+// Which slots of the min-queue's vector hold a key, as the events tell it, and
+// the edges among them that break a min-heap's order: the reply's "broken".
+class Order {
+public:
+    explicit Order(std::size_t size) : holds_(size, false) {}
+
+    // How many slots, from the first, are the heap part: in `before`, and after each event.
+    struct Span {
+        std::size_t before;
+        std::size_t during;
+    };
+    void Heap(Span span) { span_ = span; }
+    // A key copied or moved into slot `to` from slot `from` (-1: no slot);
+    // a move leaves no key behind.
+    void Moved(long to, long from, bool move)
+    {
+        if (from >= 0 && move) {
+            holds_[static_cast<std::size_t>(from)] = false;
+        }
+        if (to >= 0) {
+            holds_[static_cast<std::size_t>(to)] = true;
+        }
+    }
+    void BrokenBefore(Json& json, const std::vector<int>& slots) const { Edges(json, slots, span_.before); }
+    void Broken(Json& json, const std::vector<int>& slots) const { Edges(json, slots, span_.during); }
+
+private:
+    void Edges(Json& json, const std::vector<int>& slots, std::size_t heap) const
+    {
+        json.OpenList();
+        for (std::size_t child = 1; child < heap && child < slots.size(); ++child) {
+            const std::size_t parent = (child - 1) / 2;
+            if (holds_[parent] && holds_[child] && slots[child] < slots[parent]) {
+                json.OpenList()
+                    .Number(static_cast<long long>(parent))
+                    .Number(static_cast<long long>(child))
+                    .CloseList();
+            }
+        }
+        json.CloseList();
+    }
+
+    std::vector<bool> holds_;
+    Span span_{0, 0};
+};
+
 // The events of one operation, each copy or move with the slots as they are
 // after it: `slots` holds each slot's key as the events tell it, and is
-// brought up to date.
-void Events(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots)
+// brought up to date; so is `order`, where the view reports it.
+void Events(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
+            Order* order)
 {
     json.OpenList();
     for (const Step& step : steps) {
@@ -542,6 +604,11 @@ void Events(Json& json, const std::vector<Step>& steps, const Places& places, st
             json.Name("from");
             places.Of(json, e->from);
             json.Name("value").Number(e->from_value).Name("slots").Numbers(slots);
+            if (order != nullptr) {
+                order->Moved(slot, places.Slot(e->from), e->did == Did::Move || e->did == Did::MoveNew);
+                json.Name("broken");
+                order->Broken(json, slots);
+            }
         }
         json.Name("line").Text(source::Name(step.line)).Close();
     }
@@ -557,15 +624,19 @@ struct Texts {
 
 // The fields every operation ends with, and its end: before (if it moved a
 // key), the events, their counts and the texts. Call it with the events just
-// recorded.
+// recorded, and the heap order where the view reports it.
 void Finish(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
-            const Texts& texts)
+            const Texts& texts, Order* order = nullptr)
 {
     if (!events.empty()) {
         json.Name("before").Numbers(slots);
+        if (order != nullptr) {
+            json.Name("brokenBefore");
+            order->BrokenBefore(json, slots);
+        }
     }
     json.Name("events");
-    Events(json, steps, places, slots);
+    Events(json, steps, places, slots, order);
     long long comparisons = 0;
     for (const Event& e : events) {
         comparisons += IsComparison(e.did) ? 1 : 0;
@@ -729,13 +800,15 @@ void Drain(Json& json)
                    {"input", reinterpret_cast<const char*>(keys.data()), sizeof(Traced), size}},
                   {}};
     std::vector<int> slots(size, 0);
+    Order order(size);
     json.Open().Name("input").Numbers(input).Name("operations").OpenList();
     {
         Lines lines(events, places);
         lines.Call(Anchor::MainBuild);
         json.Open().Name("kind").Text("build").Name("countBefore").Number(0);
         json.Name("count").Number(static_cast<long long>(size));
-        Finish(json, lines.Done(), places, slots, Texts{});
+        order.Heap({.before = size, .during = size});
+        Finish(json, lines.Done(), places, slots, Texts{}, &order);
     }
 
     while (!pq.empty()) {
@@ -761,7 +834,8 @@ void Drain(Json& json)
         }
         json.Open().Name("kind").Text("pop").Name("removed").Number(top);
         json.Name("countBefore").Number(count_before).Name("count").Number(static_cast<long long>(pq.size()));
-        Finish(json, lines.Done(), places, slots, texts);
+        order.Heap({.before = static_cast<std::size_t>(count_before), .during = pq.size()});
+        Finish(json, lines.Done(), places, slots, texts, &order);
     }
     json.CloseList().Close();
 }

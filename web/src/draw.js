@@ -134,6 +134,21 @@ const Draw = (() => {
     empty: { width: 1.5, dash: "2 4", stroke: "var(--edge)" },
   };
 
+  // A zigzag from a to b, leaving `gap` free at each end, as SVG points.
+  function zigzag(a, b, gap) {
+    const [dx, dy] = [b.x - a.x, b.y - a.y];
+    const length = Math.hypot(dx, dy);
+    const [ux, uy] = [dx / length, dy / length];
+    const teeth = Math.max(2, Math.round((length - 2 * gap) / 8));
+    const points = [];
+    for (let k = 0; k <= teeth; k++) {
+      const along = gap + (length - 2 * gap) * k / teeth;
+      const side = k === 0 || k === teeth ? 0 : (k % 2 ? 4 : -4);
+      points.push(`${(a.x + ux * along - uy * side).toFixed(1)},${(a.y + uy * along + ux * side).toFixed(1)}`);
+    }
+    return points.join(" ");
+  }
+
   // A node's shape, a circle or a rounded box where the keys are long, or a
   // ring `extra` px outside it (inside it for a negative `extra`).
   function ringAround(p, nodeW, extra, attributes) {
@@ -222,12 +237,19 @@ const Draw = (() => {
     el.setAttribute("height", Math.ceil(height * scale));
     el.dataset.scale = scale.toFixed(3);
     const path = new Set(step.path);
+    // An edge the engine reports as breaking the heap's order (by its child): a zigzag, not only a colour.
+    const broken = new Set((step.broken ?? []).map(([, child]) => child));
     const edges = svg("g", { class: "edges" });
     for (const s of g.slots) {
       if (s.slot === g.root) continue;
       const parent = g.parent(s.slot);
       const a = g.at(parent);
       const b = g.at(s.slot);
+      if (broken.has(s.slot)) {
+        edges.append(svg("polyline", { points: zigzag(a, b, NODE / 2), fill: "none", stroke: "var(--alert)", "stroke-width": 2.5,
+                                       "stroke-linejoin": "round", "data-broken": `${parent}-${s.slot}` }));
+        continue;
+      }
       const onPath = path.has(s.slot) && path.has(parent);
       // The edge to a slot past the heap is no edge of the heap: dashed.
       edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
@@ -266,7 +288,14 @@ const Draw = (() => {
     if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, words.handLabel);
     if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
     if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
-    el.setAttribute("aria-label", treeName(step, view, g.slots, words));
+    // A vector that is no heap is not named one, and what breaks its order is heard first.
+    const state = view.heapState?.(step, words) ?? null;
+    el.setAttribute("aria-label", state ? `${state.said} ${treeName(step, view, g.slots, { ...words, treeKind: state.kind })}`
+      : treeName(step, view, g.slots, words));
+    const note = document.getElementById("heap-note");
+    note.hidden = state === null;
+    note.textContent = state?.note ?? "";
+    note.dataset.broken = String(Boolean(state?.broken));
     return { ...g, scale };
   }
 
@@ -351,6 +380,8 @@ const Draw = (() => {
                                  "stroke-dasharray": "1.5 4", "stroke-linecap": "round" })); break;
       case "left": circle({ fill: "none", r: 12, "stroke-dasharray": "3 3" }); circle({ fill: "var(--node)", r: 8, "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
       case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
+      case "broken": s.append(svg("polyline", { points: zigzag({ x: 2, y: 13 }, { x: 28, y: 13 }, 0), fill: "none", stroke: "var(--alert)",
+                                                "stroke-width": 2.5, "stroke-linejoin": "round" })); break;
       case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
         s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
       default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));

@@ -62,7 +62,7 @@ function render() {
   const g = Draw.tree(drawn, view, w, asking, size);
   Draw.array(drawn, view, w, asking);
   const ops = operations();
-  const phase = step.phase ? ` — ${w.phase[step.phase]}` : "";
+  const phase = (step.phase ? ` — ${w.phase[step.phase]}` : "") + (view.heapState?.(step, w)?.line ?? "");
   label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
                                 step.op > 0 ? view.opName(ops[step.op - 1], w) + phase : ""));
   const score = $("score");

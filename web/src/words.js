@@ -116,7 +116,7 @@ const WORDS = {
     pick: (slot, key, state) => `slot ${slot}, ${key !== null ? `key ${key}` : state === "hole" ? "the hole" : "no key"}`,
     treeName: (t) => {
       const parts = [`${t.kind} tree, ${t.count === 0 ? "no keys in the heap"
-        : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
+        : t.count === 1 ? `1 key, in slot ${t.first}` : `${enPlural(t.count, "key", "keys")} in slots ${t.first} to ${t.last}`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `slot ${s.slot}: hole`
         : s.state === "past" ? (s.key !== null ? `slot ${s.slot} (past the heap): ${s.key}`
           : s.old !== null && s.old !== undefined ? `slot ${s.slot} (past the end, still holds ${s.old})` : `slot ${s.slot} (past the end)`)
@@ -227,7 +227,7 @@ const WORDS = {
     pick: (slot, key, state) => `${slot}번 칸, ${key !== null ? `키 ${key}` : state === "hole" ? "빈자리" : "키 없음"}`,
     treeName: (t) => {
       const parts = [`${t.kind} 트리, ${t.count === 0 ? "힙에 키 없음"
-        : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
+        : t.count === 1 ? `${t.first}번 칸에 키 1개` : `${t.first}번부터 ${t.last}번 칸까지 키 ${t.count}개`}`];
       const slots = t.slots.map((s) => s.state === "hole" ? `${s.slot}번 칸: 빈자리`
         : s.state === "past" ? (s.key !== null ? `${s.slot}번 칸 (힙 밖): ${s.key}`
           : s.old !== null && s.old !== undefined ? `${s.slot}번 칸 (끝 너머, 아직 ${ko(s.old, "이", "가")} 남아 있음)` : `${s.slot}번 칸 (끝 너머)`)

@@ -105,6 +105,28 @@ test("the min-queue's events name main's calls in the order it makes them, and c
   }
 });
 
+test("the min-queue's broken edges are those its moves leave, on this page's library too", () => {
+  // Worked out here: a slot holds a key once one is put in it, until one is moved out of it. The heap
+  // part is the whole vector while it is built, the slots that stay after pop_back during a pop.
+  const holds = new Set();
+  const broken = (slots, heap) => slots.slice(1, heap).flatMap((key, i) => {
+    const [child, parent] = [i + 1, Math.floor(i / 2)];
+    return holds.has(child) && holds.has(parent) && key < slots[parent] ? [[parent, child]] : [];
+  });
+  const { operations } = call("minqueue_drain");
+  for (const [number, op] of operations.entries()) {
+    if (op.before) assert.deepEqual(op.brokenBefore, [], `operation ${number + 1} starts from a heap`);
+    for (const e of op.events.filter((x) => x.slots)) {
+      if (e.did.startsWith("move") && e.from.at === "slot") holds.delete(e.from.index);
+      if (e.to.at === "slot") holds.add(e.to.index);
+      assert.deepEqual(e.broken, broken(e.slots, op.count), `operation ${number + 1}: ${JSON.stringify(e)}`);
+    }
+  }
+  // The first pop's last key, 32, put into the root above 27 and 6.
+  const into = operations[1].events.find((e) => e.to?.index === 0 && e.from?.at === "slot");
+  assert.deepEqual([into.value, into.broken], [32, [[0, 1], [0, 2]]]);
+});
+
 test("source_code() and program_data() are the native ones", () => {
   assert.deepEqual(call("source_code"), native("source")[0]);
   assert.deepEqual(call("program_data"), native("program")[0]);

@@ -116,6 +116,67 @@ class ReplyTest(unittest.TestCase):
                 self.assertTrue(all(views.get(e["line"]) == view for e in op["events"]), op)
 
 
+def heap_order_replayed(ops):
+    """The min-queue's broken edges, worked out here from the events' moves:
+    a slot holds a key once one is put in it, until a key is moved out of it.
+    The heap part is the whole vector while it is built, and during a pop the
+    slots that stay once pop_back is done; before a pop, the whole heap."""
+    holds, said, worked = set(), [], []
+
+    def broken(slots, heap):
+        return [[(c - 1) // 2, c] for c in range(1, heap)
+                if {c, (c - 1) // 2} <= holds and slots[c] < slots[(c - 1) // 2]]
+
+    for op in ops:
+        if "before" in op:
+            said.append(op["brokenBefore"])
+            worked.append(broken(op["before"], op["count"] if op["kind"] == "build" else op["countBefore"]))
+        for e in op["events"]:
+            if "slots" not in e:
+                continue
+            if e["did"].startswith("move") and e["from"]["at"] == "slot":
+                holds.discard(e["from"]["index"])
+            if e["to"]["at"] == "slot":
+                holds.add(e["to"]["index"])
+            said.append(e["broken"])
+            worked.append(broken(e["slots"], op["count"]))
+    return said, worked
+
+
+class HeapOrderTest(unittest.TestCase):
+    def setUp(self):
+        self.ops = replies(STEPPER, "minqueue")[0]["operations"]
+
+    def test_the_broken_edges_are_those_the_moves_leave(self):
+        said, worked = heap_order_replayed(self.ops)
+        self.assertEqual(said, worked)
+        self.assertTrue(any(said), "no edge is ever broken: nothing is checked")
+
+    def test_where_the_vector_is_a_heap_and_where_not(self):
+        build, pops = self.ops[0], self.ops[1:]
+        copies = [e["broken"] for e in build["events"] if e.get("from", {}).get("at") == "input"]
+        cases = [
+            ("one key copied breaks nothing", copies[0], []),
+            ("31 copied below 45 breaks their edge", copies[1], [[0, 1]]),
+            ("6 below 45 too", copies[2], [[0, 1], [0, 2]]),
+            ("make_heap leaves a heap", [e for e in build["events"] if "slots" in e][-1]["broken"], []),
+        ]
+        for name, got, wanted in cases:
+            with self.subTest(name):
+                self.assertEqual(got, wanted)
+        for number, op in enumerate(pops, start=2):
+            with self.subTest(f"operation {number} starts and ends with a heap"):
+                moves = [e for e in op["events"] if "slots" in e]
+                self.assertEqual(op.get("brokenBefore", []), [])
+                if moves:
+                    self.assertEqual(moves[-1]["broken"], [])
+
+    def test_the_heap_view_reports_no_order(self):
+        for op in heap_ops(4, ["i3", "i9", "i1", "r", "r"]):
+            self.assertNotIn("brokenBefore", op)
+            self.assertFalse(any("broken" in e for e in op["events"]))
+
+
 class SourceCodeTest(unittest.TestCase):
     def test_the_text_is_the_files_own(self):
         source = replies(STEPPER, "source")[0]

@@ -21,6 +21,7 @@ function look() {
   const marks = new Set([...document.querySelectorAll("#tree [data-mark]")].map((e) => e.dataset.mark));
   if (document.querySelector("#tree [data-path]")) marks.add("path");
   if (document.querySelector("#tree [data-compared]")) marks.add("compared");
+  if (document.querySelector("#tree [data-broken]")) marks.add("broken");
   if (document.querySelector("#array .cell.zero")) marks.add("zero");
   return { sentence: document.getElementById("sentence").textContent, kind: document.getElementById("sentence").dataset.kind,
            slots, sides, marks: [...marks] };

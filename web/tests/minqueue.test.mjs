@@ -83,7 +83,8 @@ test("every sentence names the slots compared, which key is smaller, and why a k
 
 test("building, and each pop, are named in the order the library does them", async () => {
   const steps = await everyStep(page, look);
-  const phase = (s) => s.line.split(" — ")[1] ?? (s.kind === "write" || s.kind === "sizeLine" ? "main" : "start");
+  // The phase, less what the step line says of the heap's order after it.
+  const phase = (s) => s.line.split(" — ")[1]?.split(" · ")[0] ?? (s.kind === "write" || s.kind === "sizeLine" ? "main" : "start");
   const build = steps.filter((s) => /build from/.test(s.line)).map(phase);
   assert.deepEqual([...new Set(build)], ["the constructor copies the keys", "make_heap"]);
   const makeHeap = steps.find((s) => s.kind === "stays" || s.kind === "siftAside");
@@ -123,6 +124,140 @@ test("from the start of pop_heap until pop_back, the last slot is drawn, and nam
   }
 });
 
+// Run in the page: the keys the tree draws in the heap part (no hole, no slot
+// past the heap), the edges drawn broken, and what is said of the vector.
+function heapOrderShown() {
+  const tree = document.getElementById("tree");
+  const keys = {};
+  for (const g of tree.querySelectorAll("g[data-slot]")) {
+    const key = g.querySelector("text.key");
+    if (key && !["hole", "past", "empty"].includes(g.dataset.mark)) keys[g.dataset.slot] = Number(key.textContent);
+  }
+  const note = document.getElementById("heap-note");
+  return {
+    keys, drawn: [...tree.querySelectorAll("[data-broken]")].map((e) => e.dataset.broken).sort(),
+    line: document.getElementById("step-line").textContent, name: tree.getAttribute("aria-label"),
+    note: note.hidden ? null : note.textContent, sentence: document.getElementById("sentence").textContent,
+  };
+}
+
+// The edges of what is drawn whose child is smaller than its parent, worked out here.
+const smallerBelow = (keys) => Object.keys(keys).map(Number).filter((c) => c > 0 && (c - 1) >> 1 in keys && keys[c] < keys[(c - 1) >> 1])
+  .map((c) => `${(c - 1) >> 1}-${c}`).sort();
+const changes = (list) => list.filter((x, i) => i === 0 || x !== list[i - 1]);
+
+test("the edges drawn broken are the engine's, and exactly those whose child is smaller than its parent", async () => {
+  const steps = await everyStep(page, heapOrderShown);
+  steps.forEach((s, i) => assert.deepEqual(s.drawn, smallerBelow(s.keys), `step ${i + 1}`));
+  // Step by step, the broken edges drawn go through the engine's, event by event, as they change.
+  const engine = await page.evaluate(() => Engine.run("minqueue_drain").operations.flatMap((op) =>
+    [...(op.brokenBefore ? [op.brokenBefore] : []), ...op.events.filter((e) => e.slots).map((e) => e.broken)]));
+  const key = (edges) => edges.map(([p, c]) => `${p}-${c}`).sort().join(" ");
+  assert.deepEqual(changes(steps.map((s) => s.drawn.join(" "))), changes(["", ...engine.map(key)]));
+  // At step 31 the last key, 32, stands at the root above 27 and 6.
+  assert.deepEqual(steps[30].drawn, ["0-1", "0-2"]);
+  assert.ok(steps.filter((s) => s.drawn.length).length > 30, "too few steps with a broken edge to tell anything");
+});
+
+// What each language says of the vector, on the picture and then to a screen reader: not yet a heap,
+// not one for a moment, one again.
+const SAYS = {
+  en: { button: "English", build: "build from the twelve keys", op: /operation (\d+) of/,
+        notYet: ["Not yet a heap", "Not yet a heap: "], notYetLine: " · not yet a heap",
+        moment: (n) => [`Not a heap for a moment: ${n} broken edge${n === 1 ? "" : "s"}`,
+                        `Not a heap for a moment: ${n} ${n === 1 ? "edge breaks" : "edges break"} the order: `],
+        again: ["A heap again", "A heap again: no edge breaks the order. "], now: ["A heap now", "A heap now: no edge breaks the order. "],
+        vector: "Vector tree, ", heap: "Min-heap tree, ", edge: (p, kp, c, kc) => `${kp} in slot ${p} above ${kc} in slot ${c}`,
+        one: [/which is now slot 0 alone\./, /the vector holds 1 key, which is the heap again\./, /tree, 1 key, in slot 0\./],
+        never: /slots 0 to 0\b|\b1 keys/ },
+  ko: { button: "한국어", build: "열두 키로 만들기", op: /(\d+)번째/,
+        notYet: ["아직 힙이 아님", "아직 힙이 아닙니다: "], notYetLine: " · 아직 힙이 아님",
+        moment: (n) => [`잠시 힙이 아님: 어긋난 간선 ${n}개`, `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개: `],
+        again: ["다시 힙", "다시 힙입니다: 순서를 어기는 간선이 없습니다. "], now: ["이제 힙", "이제 힙입니다: 순서를 어기는 간선이 없습니다. "],
+        vector: "vector 트리, ", heap: "최소 힙 트리, ", edge: (p, kp, c, kc) => `${p}번 칸의 ${kp} 아래 ${c}번 칸에 더 작은 ${kc}`,
+        one: [/힙은 이제 0번 칸 하나입니다\./, /키 1개가 남고, 그 하나가 다시 힙입니다\./, /트리, 0번 칸에 키 1개\./],
+        never: /\b0번부터 0번/ },
+};
+
+for (const [lang, says] of Object.entries(SAYS)) {
+  test(`${lang}: the tree is called a heap exactly when no edge is broken, and the picture and step line say so`, async () => {
+    await button(page, says.button).click();
+    const steps = await everyStep(page, heapOrderShown);
+    const build = steps.filter((s) => s.line.includes(says.build));
+    for (const [i, s] of build.entries()) {
+      const done = i === build.length - 1;
+      const where = `build step ${i + 1}: ${s.name}`;
+      const [note, said] = done ? says.now : says.notYet;
+      assert.ok(s.name.startsWith(said) && s.name.includes(done ? says.heap : says.vector), where);
+      assert.ok(done ? s.note === note : s.note.startsWith(note), where);
+      assert.equal(s.line.endsWith(says.notYetLine), !done, where);
+    }
+    const pops = steps.slice(build.length + 1);
+    for (const [i, s] of pops.entries()) {
+      const where = `step ${build.length + i + 2}: ${s.name}`;
+      assert.ok(s.name.includes(s.drawn.length ? says.vector : says.heap), where);
+      const [note, said] = s.drawn.length ? says.moment(s.drawn.length) : says.again;
+      if (s.drawn.length || s.note !== null) assert.ok(s.note === note && s.name.startsWith(said), where);
+    }
+    for (const s of [...build, ...pops]) {
+      // Every broken edge is named, with its keys, before the tree is read out.
+      for (const [p, c] of s.drawn.map((e) => e.split("-").map(Number))) {
+        const named = s.name.indexOf(says.edge(p, s.keys[p], c, s.keys[c]));
+        assert.ok(named >= 0 && named < s.name.indexOf(says.vector), s.name);
+      }
+    }
+    // Each pop that breaks an edge says when the vector is a heap again, after its last broken step.
+    const byOp = new Map();
+    for (const s of pops) {
+      const op = s.line.match(says.op)[1];
+      byOp.set(op, [...(byOp.get(op) ?? []), s]);
+    }
+    let mending = 0;
+    for (const [op, own] of byOp) {
+      const lastBroken = own.findLastIndex((s) => s.drawn.length);
+      if (lastBroken < 0) continue;
+      mending++;
+      assert.ok(own.slice(lastBroken + 1).some((s) => s.note === says.again[0]), `operation ${op} never says it is a heap again`);
+    }
+    assert.ok(mending >= 9, `only ${mending} pops break an edge`);
+    // A heap of one slot, and one key left, said as one.
+    const all = steps.map((s) => `${s.sentence} ${s.name}`).join("\n");
+    for (const one of says.one) assert.match(all, one);
+    assert.doesNotMatch(all, says.never);
+    await button(page, "English").click();
+  });
+}
+
+test("a broken edge is a red zigzag, in the legend, that stands out in both schemes", async () => {
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const contrast = (a, b) => {
+    const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (hi + 0.05) / (lo + 0.05);
+  };
+  for (const colorScheme of ["light", "dark"]) {
+    const { page: p, context } = await open({ colorScheme });
+    await button(p, "minqueue_drain").click();
+    await p.evaluate(() => go(30));
+    const seen = await p.evaluate(() => ({
+      edges: [...document.querySelectorAll("#tree polyline[data-broken]")].map((e) => getComputedStyle(e).stroke),
+      page: getComputedStyle(document.body).backgroundColor,
+      legend: document.querySelector('#legend [data-mark="broken"]')?.textContent ?? null,
+      swatch: document.querySelector('#legend [data-mark="broken"] polyline') !== null,
+    }));
+    assert.equal(seen.edges.length, 2, colorScheme);
+    for (const stroke of seen.edges) assert.ok(contrast(stroke, seen.page) >= 3, `${colorScheme}: ${stroke} on ${seen.page}`);
+    assert.match(seen.legend, /breaks the heap's order.*zigzag/);
+    assert.ok(seen.swatch, "the legend draws the zigzag");
+    await context.close();
+  }
+});
+
 test("in Korean too, with greater's answer in Korean", async () => {
   await button(page, "한국어").click();
   const steps = await everyStep(page, look);
@@ -148,18 +283,18 @@ const FLOYD = {
   before: [10, 21, 20, 22, 50, 25, 30, 23],
   events: [
     ["line", "MainWhile"], ["line", "MainTop"],
-    ["move-new", 0, "aside"],                          // value_type top = move(*first)
+    ["move-new", 0, "aside", []],                      // value_type top = move(*first)
     ["greater", 1, 2],                                 // comp(left, right): 21 > 20, the right child
-    ["move", 2, 0],                                    // *hole = move(*child_i)
+    ["move", 2, 0, []],                                // *hole = move(*child_i)
     ["greater", 5, 6],                                 // 25 > 30 is false: the left child
-    ["move", 5, 2],                                    // slot 5 is a leaf: the hole stops there
-    ["move", 7, 5],                                    // *hole = move(*--last)
-    ["move", "aside", 7],                              // *last = move(top)
+    ["move", 5, 2, []],                                // slot 5 is a leaf: the hole stops there
+    ["move", 7, 5, [[2, 5]]],                          // *hole = move(*--last): 23 below 25
+    ["move", "aside", 7, [[2, 5]]],                    // *last = move(top)
     ["greater", 2, 5],                                 // __sift_up: 25 > 23
-    ["move-new", 5, "aside"],                          // value_type t = move(*last)
-    ["move", 2, 5],                                    // *last = move(*ptr)
+    ["move-new", 5, "aside", []],                      // value_type t = move(*last): slot 5 a hole
+    ["move", 2, 5, []],                                // *last = move(*ptr)
     ["greater", 0, "aside"],                           // 20 > 23 is false
-    ["move", "aside", 2],                              // *last = move(t)
+    ["move", "aside", 2, []],                          // *last = move(t)
   ],
 };
 
@@ -169,16 +304,16 @@ function floydPop() {
   let aside = [];
   const place = (p) => p === "aside" ? { at: "aside" } : { at: "slot", index: p };
   const value = (p) => p === "aside" ? aside.at(-1) : slots[p];
-  const events = FLOYD.events.map(([did, a, b]) => {
+  const events = FLOYD.events.map(([did, a, b, broken]) => {
     if (did === "line") return { did, line: a };
     if (did === "greater") return { did, a: place(a), b: place(b), aValue: value(a), bValue: value(b), result: value(a) > value(b), line: "MainPop" };
     const moved = value(a);
     if (a === "aside") aside = aside.slice(0, -1);
     if (b === "aside") aside = [...aside, moved]; else slots[b] = moved;
-    return { did, to: place(b), from: place(a), value: moved, slots: [...slots], line: "MainPop" };
+    return { did, to: place(b), from: place(a), value: moved, slots: [...slots], broken, line: "MainPop" };
   });
   events.push({ did: "line", line: "MainWhile" });
-  return { kind: "pop", removed: 10, countBefore: 8, count: 7, before: FLOYD.before, events,
+  return { kind: "pop", removed: 10, countBefore: 8, count: 7, before: FLOYD.before, brokenBefore: [], events,
            counts: { comparisons: 4, copies: 8 }, textBefore: "", textDuring: "", textAfter: "" };
 }
 
@@ -196,6 +331,8 @@ test("the other form of pop_heap, Floyd's, is drawn, said and asked from its eve
       answers: steps.filter((s) => s.ask).map((s) => [s.kind, s.ask.answer]),
       phases: steps.map((s) => wordsOf("en", view).phase[s.phase] ?? null),
       bound: view.bound(op),
+      broken: steps.map((s) => s.broken),
+      states: steps.map((s) => view.heapState(s, wordsOf("en", view))?.note ?? null),
     };
   }, floydPop());
   assert.deepEqual(r.kinds, ["write", "topAside", "holeDown", "holeDown", "lastIn", "swapBack", "upAside", "upMove", "upBack", "popBack"]);
@@ -226,6 +363,10 @@ test("the other form of pop_heap, Floyd's, is drawn, said and asked from its eve
   assert.deepEqual([r.bound.comparisons, r.bound.copies, r.bound.rule], [6, 11, "popFloyd"]);
   // Practice asks where the hole sinks and whether the last key climbs; the answer is what the events did.
   assert.deepEqual(r.answers, [["holeDown", 2], ["holeDown", 5], ["upAside", 2], ["upBack", 2]]);
+  // 23 stands below 25 from the fill until it is held aside to climb; the heap is whole once it comes to rest.
+  assert.deepEqual(r.broken, [[], [], [], [], [[2, 5]], [[2, 5]], [], [], [], []]);
+  const moment = "Not a heap for a moment: 1 broken edge";
+  assert.deepEqual(r.states, [null, null, null, null, moment, moment, null, null, "A heap again", null]);
 });
 
 test("and shown in the page as it shows any run: tree, array, counts and code at every step", async () => {

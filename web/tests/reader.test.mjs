@@ -41,7 +41,7 @@ test("an empty heap is heard as empty, not as 0", async () => {
   assert.equal(await treeName(page), "Max-heap tree, no keys in the heap.");
   await page.getByLabel("Keys", { exact: true }).fill("7");
   await button(page, "Insert").click();
-  assert.equal(await treeName(page), "Max-heap tree, 1 key in slots 1 to 1. slot 1: hole. held aside: 7.");
+  assert.equal(await treeName(page), "Max-heap tree, 1 key, in slot 1. slot 1: hole. held aside: 7.");
 });
 
 test("each array cell reads as its slot and its key", async () => {

@@ -252,7 +252,31 @@ const MinqueueSteps = (() => {
                      line: ran(events, "MainSize") }));
       }
     }
+    heapOrder(op, steps);
     return steps;
+  }
+
+  // Each step shows the slots of one event, or the operation's before: the
+  // edges that break the heap's order there are the engine's for them. From
+  // them, and the operation, what the vector is: not yet a heap until
+  // make_heap is done; during a pop, not a heap while an edge is broken, and a
+  // heap again once no edge is broken, no key is held aside and no slot is a hole.
+  function heapOrder(op, steps) {
+    const brokenOf = new Map(op.events.filter((e) => e.slots).map((e) => [e.slots, e.broken]));
+    if (op.brokenBefore) brokenOf.set(op.before, op.brokenBefore);
+    let mending = false;
+    for (const s of steps) {
+      s.broken = brokenOf.get(s.slots) ?? [];
+      if (op.kind === "build") {
+        s.heapState = s.built ? "built" : "notYet";
+      } else if (s.broken.length) {
+        s.heapState = "broken";
+        mending = true;
+      } else if (mending && s.hole === null && s.hand === null) {
+        s.heapState = "again";
+        mending = false;
+      }
+    }
   }
 
   function steps(run) {

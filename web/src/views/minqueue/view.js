@@ -44,6 +44,24 @@ Views.add((() => {
   }
 
   const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
+  // Slots first to last, a heap of one slot said as one.
+  const span = (first, last) => first === last ? `slot ${first} alone` : `slots ${first} to ${last}`;
+  const koSpan = (first, last) => first === last ? `${first}번 칸 하나` : `${first}번부터 ${last}번 칸`;
+
+  // What the vector is at a step that says it (steps.js's `heapState`), from the
+  // engine's broken edges: the tree's kind, the short note on the picture, what
+  // a screen reader hears before the tree (each broken edge named), and the
+  // step line's words.
+  function heapState(step, w) {
+    const state = step.heapState;
+    if (!state) return null;
+    const o = w.heapState;
+    const n = step.broken.length;
+    const edges = step.broken.map(([p, c]) => o.edge(p, step.slots[p], c, step.slots[c]));
+    const heap = state === "built" || state === "again";
+    return { kind: heap ? w.treeKind : w.vectorKind, note: o.note[state](n), broken: !heap, line: o.line[state],
+             said: `${o.said[state](n)}${edges.length ? `: ${edges.join("; ")}` : ""}.` };
+  }
 
   return {
     name: "minqueue",
@@ -55,10 +73,11 @@ Views.add((() => {
     entry: "minqueue_drain",  // the engine's entry point: { input, operations }
     edit: null,         // the program's run only
     link: [],
-    legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left"],
+    legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left", "broken"],
     steps,
     // The run's last step sums it up: the keys in the order they left.
     sentence: (step, w) => sentence(step, w) + (step.order ? w.say.summary(step.order.map((o) => Steps.named(step.tie, o.value, o.id))) : ""),
+    heapState,
     gloss,
     opName: (op, w) => op.kind === "build" ? w.opBuild : w.opPop(op.removed),
     // The most comparisons and copies an operation can make on n keys, with the rule.
@@ -78,7 +97,23 @@ Views.add((() => {
         "library's, not the heap's.",
       transcriptNote: "What minqueue_drain has written by this step.",
       codeNote: "minqueue_drain's own main: the lit line is the library call that made the step.",
-      treeKind: "Min-heap", handLabel: "held aside",
+      treeKind: "Min-heap", vectorKind: "Vector", handLabel: "held aside",
+      marks: { ...WORDS.en.marks, broken: "an edge that breaks the heap's order: the child is smaller (red zigzag)" },
+      heapState: {
+        note: {
+          notYet: (n) => n === 0 ? "Not yet a heap" : `Not yet a heap: ${enPlural(n, "broken edge", "broken edges")}`,
+          broken: (n) => `Not a heap for a moment: ${enPlural(n, "broken edge", "broken edges")}`,
+          again: () => "A heap again", built: () => "A heap now",
+        },
+        said: {
+          notYet: (n) => `Not yet a heap: ${n === 0 ? "the build has not finished" : `${enPlural(n, "edge breaks", "edges break")} the order`}`,
+          broken: (n) => `Not a heap for a moment: ${enPlural(n, "edge breaks", "edges break")} the order`,
+          again: () => "A heap again: no edge breaks the order",
+          built: () => "A heap now: no edge breaks the order",
+        },
+        edge: (p, pv, c, cv) => `${pv} in slot ${p} above ${cv} in slot ${c}`,
+        line: { notYet: " · not yet a heap", broken: " · not a heap for a moment", again: " · a heap again", built: " · a heap now" },
+      },
       opBuild: "build from the twelve keys", opPop: (k) => `pop the smallest, ${k}`,
       boundName: { build: "Building", pop: "pop" },
       // What bounds an operation's counts, and why.
@@ -103,7 +138,7 @@ Views.add((() => {
         copyFirst: (s) => `The constructor copies the ${s.total} keys into its vector in their order, then makes the vector a heap. ${s.value} goes into slot ${s.to}.`,
         copy: (s) => `${s.value} is copied into slot ${s.to}.`,
         makeHeapStart: (s) => `The keys are in; make_heap starts at slot ${s.node}, the parent of the last slot, ${s.count - 1}, and sifts each parent down, back to slot 0. `,
-        popSiftStart: (s) => `Now pop_heap sifts slot 0 down, within slots 0 to ${s.count - 1}. `,
+        popSiftStart: (s) => `Now pop_heap sifts slot 0 down, within ${span(0, s.count - 1)}. `,
         node: (s) => `Slot ${s.node} holds ${s.value}. `,
         siftOne: (c, hole) => hole === undefined ? `Its only child, slot ${c.child}, holds ${c.childValue}. `
           : `The hole at slot ${hole} has one child in the heap, slot ${c.child}, holding ${c.childValue}. `,
@@ -120,15 +155,15 @@ Views.add((() => {
         write: (s) => `The queue is not empty, so the loop goes on: minqueue_drain writes the smallest key, pq.top(), which is ${s.value} in slot 0, and then calls pq.pop().`,
         sizeLine: () => "The queue is empty now, so the loop ends, and minqueue_drain writes its size, 0.",
         summary: (keys) => ` The keys left in this order: ${keys.join(", ")}, smallest first, as each pop takes the smallest key left.`,
-        swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now slots 0 to ${s.count - 1}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
+        swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now ${span(0, s.count - 1)}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
         swapIn: (s) => `The last key, ${s.value}, moves from slot ${s.from} into the root, slot 0.`,
         swapBack: (s) => `${s.value} is moved into slot ${s.to}, past the heap, where pop_back will remove it.`,
         popBack: (s) => s.alone
           ? `With one key, pop_heap has nothing to swap or sift. pop_back removes slot 0, with ${s.value} in it: the queue is empty.`
-          : `pop_back removes slot ${s.slot}, with ${s.value} in it: the vector holds ${enPlural(s.count, "key", "keys")}, all of them the heap again.`,
+          : `pop_back removes slot ${s.slot}, with ${s.value} in it: the vector holds ${s.count === 1 ? "1 key, which is the heap again" : `${enPlural(s.count, "key", "keys")}, all of them the heap again`}.`,
         // The newer libc++'s pop_heap (Floyd's): the hole sinks first, then the last key climbs.
         topAside: (s) => `pop calls pop_heap, which holds the root's key, ${s.value}, aside: slot 0 is a hole. This library first sinks the hole to the bottom, each time to the smaller child, comparing no key with ${s.value}; then the last key fills it.`,
-        lastIn: (s) => `Slot ${s.to} has no child: the hole is at the bottom. The last key, ${s.value}, moves from slot ${s.from} into it, and slot ${s.from} is past the heap, which is now slots 0 to ${s.count - 1}.`,
+        lastIn: (s) => `Slot ${s.to} has no child: the hole is at the bottom. The last key, ${s.value}, moves from slot ${s.from} into it, and slot ${s.from} is past the heap, which is now ${span(0, s.count - 1)}.`,
         upStays: (s) => `greater(${s.parentValue}, ${s.key}) is false: ${s.key}, in slot ${s.at}, is not smaller than its parent's ${s.parentValue}, so it stays where it is.`,
         upAside: (s) => `greater(${s.parentValue}, ${s.value}) is true: ${s.value}, in slot ${s.node}, is smaller than its parent's ${s.parentValue}, so it must climb. ${s.value} is held aside, and slot ${s.node} is a hole.`,
         upMove: (s, d) => `${d ? `greater(${d.aValue}, ${d.bValue}) is true: ${d.aValue} is larger than ${d.bValue}, the key held aside, so ${d.aValue} moves down. ` : ""}${s.value} moves down from slot ${s.from} into the hole at slot ${s.to}, and the hole climbs to slot ${s.from}.`,
@@ -144,7 +179,23 @@ Views.add((() => {
         "키를 다루는 규칙은 힙의 것이 아니라 그 라이브러리의 것입니다.",
       transcriptNote: "이 단계까지 minqueue_drain이 쓴 내용입니다.",
       codeNote: "minqueue_drain의 main입니다. 불이 켜진 줄은 이 단계를 만든 라이브러리 호출입니다.",
-      treeKind: "최소 힙", handLabel: "따로 둔 키",
+      treeKind: "최소 힙", vectorKind: "vector", handLabel: "따로 둔 키",
+      marks: { ...WORDS.ko.marks, broken: "힙의 순서를 어기는 간선: 자식이 부모보다 작음 (빨간 지그재그)" },
+      heapState: {
+        note: {
+          notYet: (n) => n === 0 ? "아직 힙이 아님" : `아직 힙이 아님: 어긋난 간선 ${n}개`,
+          broken: (n) => `잠시 힙이 아님: 어긋난 간선 ${n}개`,
+          again: () => "다시 힙", built: () => "이제 힙",
+        },
+        said: {
+          notYet: (n) => `아직 힙이 아닙니다: ${n === 0 ? "만들기가 끝나지 않았습니다" : `순서를 어기는 간선 ${n}개`}`,
+          broken: (n) => `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개`,
+          again: () => "다시 힙입니다: 순서를 어기는 간선이 없습니다",
+          built: () => "이제 힙입니다: 순서를 어기는 간선이 없습니다",
+        },
+        edge: (p, pv, c, cv) => `${p}번 칸의 ${pv} 아래 ${c}번 칸에 더 작은 ${cv}`,
+        line: { notYet: " · 아직 힙이 아님", broken: " · 잠시 힙이 아님", again: " · 다시 힙", built: " · 이제 힙" },
+      },
       opBuild: "열두 키로 만들기", opPop: (k) => `최솟값 ${k} 꺼내기`,
       boundName: { build: "만들기", pop: "pop" },
       // What bounds an operation's counts, and why.
@@ -169,7 +220,7 @@ Views.add((() => {
         copyFirst: (s) => `생성자는 키 ${s.total}개를 순서대로 vector에 복사한 다음 vector를 힙으로 만듭니다. ${ko(s.value, "이", "가")} ${s.to}번 칸에 들어갑니다.`,
         copy: (s) => `${ko(s.value, "이", "가")} ${s.to}번 칸에 복사됩니다.`,
         makeHeapStart: (s) => `키가 다 들어왔습니다. make_heap은 마지막 칸 ${s.count - 1}번의 부모인 ${s.node}번 칸에서 시작해, 0번 칸까지 거슬러 가며 부모마다 아래로 내려 보냅니다. `,
-        popSiftStart: (s) => `이제 pop_heap이 0번부터 ${s.count - 1}번 칸 안에서 0번 칸을 내려 보냅니다. `,
+        popSiftStart: (s) => `이제 pop_heap이 ${koSpan(0, s.count - 1)} 안에서 0번 칸을 내려 보냅니다. `,
         node: (s) => `${s.node}번 칸에 ${ko(s.value, "이", "가")} 있습니다. `,
         siftOne: (c, hole) => hole === undefined ? `하나뿐인 자식 ${c.child}번 칸에는 ${ko(c.childValue, "이", "가")} 있습니다. `
           : `빈자리 ${hole}번 칸의 힙 안 자식은 ${c.child}번 칸 하나뿐이며, ${ko(c.childValue, "이", "가")} 있습니다. `,
@@ -186,15 +237,15 @@ Views.add((() => {
         write: (s) => `큐가 비어 있지 않으므로 반복이 계속됩니다. minqueue_drain은 가장 작은 키 pq.top(), 곧 0번 칸의 ${ko(s.value, "을", "를")} 쓰고 pq.pop()을 부릅니다.`,
         sizeLine: () => "이제 큐가 비었으므로 반복이 끝나고, minqueue_drain은 크기 0을 씁니다.",
         summary: (keys) => ` 키가 떠난 순서: ${keys.join(", ")}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
-        swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 0번부터 ${s.count - 1}번 칸입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
+        swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
         swapIn: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 루트인 0번 칸으로 옮겨집니다.`,
         swapBack: (s) => `${ko(s.value, "이", "가")} 힙 밖인 ${s.to}번 칸으로 옮겨집니다. pop_back이 그것을 없앨 것입니다.`,
         popBack: (s) => s.alone
           ? `키가 하나뿐이면 pop_heap은 맞바꾸거나 내려 보낼 것이 없습니다. pop_back이 ${ko(s.value, "이", "가")} 든 0번 칸을 없애고, 큐는 비었습니다.`
-          : `pop_back이 ${ko(s.value, "이", "가")} 든 ${s.slot}번 칸을 없앱니다. vector에는 키 ${s.count}개가 남고, 모두 다시 힙입니다.`,
+          : `pop_back이 ${ko(s.value, "이", "가")} 든 ${s.slot}번 칸을 없앱니다. vector에는 ${s.count === 1 ? "키 1개가 남고, 그 하나가 다시 힙입니다" : `키 ${s.count}개가 남고, 모두 다시 힙입니다`}.`,
         // 새 libc++의 pop_heap(Floyd의 방법): 빈자리를 먼저 내리고, 마지막 키를 올려 보냅니다.
         topAside: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트의 키 ${ko(s.value, "을", "를")} 따로 둡니다. 0번 칸은 빈자리가 됩니다. 이 라이브러리는 먼저 빈자리를 맨 아래까지, 매번 더 작은 자식 쪽으로 내리며, 어느 키도 ${s.value}${josa(s.value, "과", "와")} 비교하지 않습니다. 그런 다음 마지막 키가 그 빈자리를 채웁니다.`,
-        lastIn: (s) => `${s.to}번 칸에는 자식이 없으므로 빈자리가 맨 아래에 이르렀습니다. 마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 그 빈자리로 옮겨지고, ${s.from}번 칸은 힙 밖이 됩니다. 힙은 이제 0번부터 ${s.count - 1}번 칸입니다.`,
+        lastIn: (s) => `${s.to}번 칸에는 자식이 없으므로 빈자리가 맨 아래에 이르렀습니다. 마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 그 빈자리로 옮겨지고, ${s.from}번 칸은 힙 밖이 됩니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다.`,
         upStays: (s) => `greater(${s.parentValue}, ${s.key})는 거짓입니다. ${s.at}번 칸의 ${ko(s.key, "은", "는")} 부모의 ${s.parentValue}보다 작지 않으므로 그대로 있습니다.`,
         upAside: (s) => `greater(${s.parentValue}, ${s.value})는 참입니다. ${s.node}번 칸의 ${ko(s.value, "이", "가")} 부모의 ${s.parentValue}보다 작으므로 올라가야 합니다. ${ko(s.value, "을", "를")} 따로 두고, ${s.node}번 칸은 빈자리가 됩니다.`,
         upMove: (s, d) => `${d ? `greater(${d.aValue}, ${d.bValue})는 참입니다. ${ko(d.aValue, "이", "가")} 따로 둔 키 ${d.bValue}보다 크므로 ${ko(d.aValue, "이", "가")} 내려갑니다. ` : ""}${ko(s.value, "이", "가")} ${s.from}번 칸에서 ${s.to}번 칸의 빈자리로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
