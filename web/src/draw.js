@@ -45,7 +45,9 @@ const Draw = (() => {
     const inHeap = (s) => s >= root && s < root + step.count;
     // The slots the container holds: a vector still holds those past its heap.
     const size = view.keepsPast ? (step.size ?? step.count) : step.count;
-    const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, root);
+    // Past a heap's end, every slot the run has written still holds its old key.
+    const written = view.keepsPast ? -1 : step.written ?? -1;
+    const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, written, root);
     const passed = new Set(step.passed);
     const compared = new Set(step.compared);
     // While practice asks (practice.js): the slots it offers, and the one the arrows stand on.
@@ -56,7 +58,7 @@ const Draw = (() => {
       if (step.hole === slot) state = "hole";
       else if (inHeap(slot)) state = "key";
       else if (view.keepsPast && slot < root + size) state = "past";
-      else if (step.past === slot) state = "past";
+      else if (step.past === slot || slot <= written) state = "past";
       else state = "empty";
       const keyShown = state === "key" || (state === "past" && view.keepsPast);
       let mark = state;

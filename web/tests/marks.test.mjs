@@ -32,12 +32,12 @@ const CLAIMS = [
   // [pattern, the slot's group, the key's group, the marks it may have]
   [/comes to rest in the hole, slot (\d+)/, 1, null, ["traveller", "stayed"]],
   [/comes to rest in (?:the root, )?slot (\d+)/, 1, null, ["traveller", "stayed"]],
-  [/(-?\d+) moves down into slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+) is strictly larger than -?\d+: it moves up into the hole at slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+) moves up from slot \d+ into the hole at slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+) is copied into slot (\d+)|(-?\d+) goes into slot (\d+)/, 2, 1, ["traveller"]],
+  [/(-?\d+)[^\s\d:,.()']* moves down into slot (\d+)/, 2, 1, ["moved"]],
+  [/(-?\d+)[^\s\d:,.()']* is strictly larger than -?\d+[^\s\d:,.()']*: it moves up into the hole at slot (\d+)/, 2, 1, ["moved"]],
+  [/(-?\d+)[^\s\d:,.()']* moves up from slot \d+ into the hole at slot (\d+)/, 2, 1, ["moved"]],
+  [/(-?\d+)[^\s\d:,.()']* is copied into slot (\d+)|(-?\d+)[^\s\d:,.()']* goes into slot (\d+)/, 2, 1, ["traveller"]],
   [/the first free slot, (\d+), is the hole/, 1, null, ["hole"]],
-  [/DeleteMax copies the largest key, -?\d+, out of the root, slot 1, into its argument x: -?\d+ leaves the heap, and slot (1) is a hole/, 1, null, ["hole"]],
+  [/DeleteMax copies the largest key, -?\d+[^\s\d:,.()']*, out of the root, slot 1, into its argument x: -?\d+[^\s\d:,.()']* leaves the heap, and slot (1) is a hole/, 1, null, ["hole"]],
   [/slot (\d+) is now past the end/, 1, null, ["past"]],
 ];
 
@@ -54,7 +54,7 @@ function checkClaims(steps, where) {
       if (keyGroup !== null) assert.equal(drawn.key, m[keyGroup] ?? m[keyGroup + 2], `${at}: slot ${slot} shows ${drawn.key}`);
     }
     // Every slot a comparison named but the step did not move is ringed.
-    for (const m of s.sentence.matchAll(/against slot (\d+)'s|[Tt]he hole's parent, slot (\d+), holds (?:an equal|-?\d+, which)|slots (\d+) and (\d+), both hold|^Slot (\d+) holds (?:an equal )?-?\d+(?:, smaller| and a key)|only child, slot (\d+), holds/g)) {
+    for (const m of s.sentence.matchAll(/against slot (\d+)'s|[Tt]he hole's parent, slot (\d+), holds (?:an equal|-?\d+[^\s\d:,.()']*, which)|slots (\d+) and (\d+), both hold|^Slot (\d+) holds (?:an equal )?-?\d+[^\s\d:,.()']*(?:, smaller| and a key)|only child, slot (\d+), holds/g)) {
       for (const slot of m.slice(1).filter(Boolean)) {
         assert.ok(s.slots[slot]?.compared, `${at}: slot ${slot} is named as compared but not ringed`);
       }
@@ -271,4 +271,28 @@ test("a slot past the end shows the old key memory still holds, greyed, and says
     assert.ok(cells.includes(`listitem: "${c.cell}"`), `${c.lang}: ${cells}`);
     assert.ok((await page.locator("#tree").getAttribute("aria-label")).includes(c.said), c.lang);
   }
+});
+
+// After the eight removals two keys are left, and slots 3 to 10 still hold
+// what the removals left there: each drawn greyed, as the engine's slots say.
+test("every slot the run wrote past the end shows its old key, not only the one the step gave up", async () => {
+  const { page } = await open();
+  await last(page);
+  const seen = await page.evaluate(() => {
+    const step = page.steps[page.position];
+    const drawn = [...document.querySelectorAll("#tree g[data-slot]")].map((g) => ({
+      slot: Number(g.dataset.slot), mark: g.dataset.mark, old: g.querySelector("text.old")?.textContent ?? null,
+      cell: document.querySelector(`#array .cell[data-slot="${g.dataset.slot}"] .old`)?.textContent ?? null,
+    }));
+    return { drawn, slots: step.slots, count: step.count };
+  });
+  assert.equal(seen.count, 2);
+  assert.deepEqual(seen.drawn.map((d) => d.slot), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  for (const d of seen.drawn.slice(2)) {
+    assert.deepEqual(d, { slot: d.slot, mark: "past", old: String(seen.slots[d.slot]), cell: String(seen.slots[d.slot]) });
+  }
+  // A new heap has written nothing yet: nothing past its end is drawn.
+  await page.getByLabel("Capacity", { exact: true }).fill("5");
+  await button(page, "Reset").click();
+  assert.equal(await page.locator("#tree g[data-slot]").count(), 1);
 });

@@ -158,8 +158,12 @@ Views.add((() => {
     const order = [];
     // Only the run's last step sums up: a kept step that did is one no more.
     if (steps.at(-1).order) steps[steps.length - 1] = make(steps.at(-1), { order: null });
+    // The last slot the run has written: past the heap's end, memory still holds the keys it left there.
+    let written = 0;
     ops.forEach((op, i) => {
+      written = Math.max(written, op.countBefore);
       const mine = i < kept ? [] : heap(op, i + 1, heapState.capacity, { insert: i === firstInsert, remove: i === firstRemove });
+      for (const s of mine) s.written = written;
       state.held = op.kind === "insert" && op.count > op.countBefore ? { argument: enter(table, op.key) } : {};
       identify(mine, op.events, state, table);
       if (op.kind === "remove" && op.removed !== null) order.push({ value: op.removed, id: state.held.out ?? null });
