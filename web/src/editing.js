@@ -1,13 +1,36 @@
 // SPDX-License-Identifier: MIT
 // The learner's own keys, in a view that takes them (its `edit`): inserting
 // them, removing the largest, a new empty heap, the program's run back, and
-// Undo of any of these. What each does to the heap, the engine does.
+// Undo of any of these; or, in a view whose run is made whole from its keys
+// (its `edit.keys`), that run on the keys typed. What each does, the engine does.
 "use strict";
 
 function remember() {
-  const r = runShown();
-  page.undo.push({ view: page.view.name, capacity: r.capacity, ops: r.ops, run: r.run, position: page.position });
+  page.undo.push({ view: page.view.name, run: runShown(), position: page.position });
   if (page.undo.length > UNDO_DEPTH) page.undo.shift();
+}
+
+// A view whose run is made whole from its keys: the run on the keys typed.
+function runKeys() {
+  clearMessages();
+  const w = words();
+  const parsed = Input.keys($("keys").value, w.errors);
+  const most = page.view.edit.keys.max;
+  if (parsed.error) { message("alert", parsed.error); return; }
+  if (parsed.keys.length > most) { message("alert", w.errors.tooMany(parsed.keys.length, most)); return; }
+  pause();
+  remember();
+  page.runs[page.view.name] = { ...page.view.make(parsed.keys), run: false };
+  engineHolds(null);
+  $("keys").value = "";
+  buildSteps();
+  go(0, { keepMessages: true, push: true });
+  message("status", w.keysRun(parsed.keys.length));
+}
+
+// Enter in the Keys field: the view's own action for them.
+function enterKeys() {
+  if (page.view.edit.keys) runKeys(); else insertKeys();
 }
 
 // New operations go after the current step's operation; any after it are dropped, and the page says so.
@@ -83,10 +106,10 @@ function resetHeap() {
   message("status", [w.resetDone(capacity), dropped > 0 ? w.droppedOps(0, dropped) : ""].join(" ").trim());
 }
 
-// Puts back a view's run, and shows its capacity.
+// Puts back a view's run, and shows its capacity if it has one.
 function restore(run) {
   page.runs[page.view.name] = run;
-  $("capacity").value = String(run.capacity);
+  if (run.capacity !== undefined) $("capacity").value = String(run.capacity);
 }
 
 function showProgramRun() {
@@ -107,7 +130,7 @@ function undo() {
   if (at < 0) { message("status", words().nothingToUndo); render(); return; }
   const [last] = page.undo.splice(at, 1);
   pause();
-  restore({ capacity: last.capacity, ops: last.ops, run: last.run });
+  restore(last.run);
   buildSteps();
   go(last.position, { keepMessages: true, push: true });
   message("status", words().undone);

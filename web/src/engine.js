@@ -64,6 +64,14 @@ const Engine = (() => {
   // A view's whole run from its entry point, such as minqueue_drain().
   const run = (entry) => call(entry);
 
+  // An entry that takes keys, such as minqueue_run(count): they go through
+  // the module's memory, as insertMany's do.
+  function withKeys(entry, keys) {
+    const at = module._heap_key_buffer(keys.length);
+    module.HEAP32.set(keys, at / 4);
+    return call(entry, keys.length);
+  }
+
   // What the two programs run on (programs.h), and their captions decoded; asked once.
   let data = null;
   function program() {
@@ -81,5 +89,5 @@ const Engine = (() => {
     module = await createStepper();
   }
 
-  return { load, reset, insert, insertMany, remove, replay, run, program, sourceCode, decode };
+  return { load, reset, insert, insertMany, remove, replay, run, withKeys, program, sourceCode, decode };
 })();

@@ -10,7 +10,7 @@ const Handout = (() => {
     en: {
       button: "Handout",
       worksheet: "Worksheet", answers: "Answer key",
-      programRun: "the program's run", ownKeys: (c) => `your own keys, capacity ${c}`,
+      programRun: "the program's run", ownKeys: (c) => c === undefined ? "your own keys" : `your own keys, capacity ${c}`,
       name: "Name", date: "Date",
       task: "After each operation, write the keys into the tree and into the array, slot by slot. " +
         "The small numbers are the slots.",
@@ -28,7 +28,7 @@ const Handout = (() => {
     ko: {
       button: "학습지",
       worksheet: "학습지", answers: "정답",
-      programRun: "프로그램의 실행", ownKeys: (c) => `직접 넣은 키, 용량 ${c}`,
+      programRun: "프로그램의 실행", ownKeys: (c) => c === undefined ? "직접 넣은 키" : `직접 넣은 키, 용량 ${c}`,
       name: "이름", date: "날짜",
       task: "연산이 끝날 때마다 키를 트리와 배열에 칸마다 써 넣으세요. 작은 숫자는 칸 번호입니다.",
       answersTask: "연산마다 프로그램이 남긴 키입니다.",

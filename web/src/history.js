@@ -50,6 +50,16 @@ function followHistory(e) {
 
 // The run a link asks for: the one shown or the program's if it is either, else made by the engine.
 function runOfLink(link, view) {
+  if (view.edit.keys) {
+    const same = (run) => run.keys.length === link.keys.length && run.keys.every((k, i) => k === link.keys[i]);
+    const shown = page.runs[view.name];
+    if (same(shown)) return shown;
+    const program = programRun(view);
+    if (same(program)) return program;
+    const run = { ...view.make(link.keys), run: false };
+    engineHolds(null);
+    return run;
+  }
   const tokens = link.ops.map((k) => k === null ? "r" : String(k)).join(",");
   const shown = page.runs[view.name];
   if (shown.capacity === link.capacity && Link.tokens(shown.ops) === tokens) return shown;
@@ -90,7 +100,7 @@ function openLink(hash, how = {}) {
   page.view = view;
   buildSteps();
   if (link.step > page.steps.length) return refuse(["step", link.step, page.steps.length]);
-  if (view.edit) $("capacity").value = String(runShown().capacity);
+  if (view.edit && runShown().capacity !== undefined) $("capacity").value = String(runShown().capacity);
   clearMessages();
   finishSlides();
   page.position = link.step - 1;

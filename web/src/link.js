@@ -33,6 +33,21 @@ const Link = (() => {
         return capacity === null ? { why: ["value", "capacity", text] } : { value: capacity };
       },
     },
+    // A view whose run is made whole from its keys (its edit.keys): the keys, in order.
+    keys: {
+      write: (link) => link.keys.join(","),
+      read(text, view) {
+        const items = text === "" ? [] : text.split(",");
+        if (items.length === 0 || items.length > view.edit.keys.max) return { why: ["value", "keys", `${items.length}`] };
+        const value = [];
+        for (let i = 0; i < items.length; i++) {
+          const k = Input.key(items[i]);
+          if (k.error) return { why: ["key", i + 1, items[i]] };
+          value.push(k.key);
+        }
+        return { value };
+      },
+    },
     ops: {
       write: (link) => tokens(link.ops),
       read(text) {

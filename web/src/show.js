@@ -46,6 +46,10 @@ function applyWords() {
   // The learner's own keys, for a view that takes them; the view's note for one that does not.
   for (const e of document.querySelectorAll(".edit-only")) e.hidden = !view.edit;
   for (const e of document.querySelectorAll(".fixed-only")) e.hidden = Boolean(view.edit);
+  const keyed = Boolean(view.edit && view.edit.keys);
+  for (const e of document.querySelectorAll(".for-keys")) e.hidden = !keyed;
+  for (const e of document.querySelectorAll(".for-ops")) e.hidden = keyed;
+  if (keyed) label("act", w.act);
   Draw.legend(view, w);
 }
 

@@ -8,6 +8,13 @@ function makeProgramRuns() {
   const data = Engine.program();
   for (const view of Views.list) {
     if (!view.edit) continue;
+    if (view.edit.keys) {
+      // A run made whole from its keys; the engine's heap may have served it.
+      page.programs[view.name] = view.program(data);
+      page.runs[view.name] = { ...page.programs[view.name], run: true };
+      engineHolds(null);
+      continue;
+    }
     const p = data[view.entry];
     Engine.reset(p.capacity);
     const ops = Engine.insertMany(p.keys);
@@ -75,6 +82,7 @@ function wire() {
   on("next-op", nextOperation);
   on("play", togglePlay);
   on("insert", insertKeys);
+  on("act", runKeys);
   on("remove", removeLargest);
   on("reset", resetHeap);
   on("undo", undo);
@@ -100,7 +108,7 @@ function wire() {
   });
   // Enter inserts; Shift and Enter start a new line, which separates keys too.
   $("keys").addEventListener("keydown", (e) => {
-    if (e.key === "Enter" && !e.shiftKey) { e.preventDefault(); insertKeys(); }
+    if (e.key === "Enter" && !e.shiftKey) { e.preventDefault(); enterKeys(); }
   });
   $("capacity").addEventListener("keydown", (e) => {
     if (e.key === "Enter") { e.preventDefault(); resetHeap(); }

@@ -48,9 +48,10 @@ function programRun(view) {
   return page.runs[view.name];
 }
 
-// The only place that says what the engine's heap holds.
+// The only place that says what the engine's heap holds: null where a view
+// has used it for a run of its own, and it must be replayed before the next operation.
 function engineHolds(capacity, ops, count) {
-  page.engineAt = { capacity, ops, count };
+  page.engineAt = capacity === null ? null : { capacity, ops, count };
 }
 
 // Brings the engine's heap to where `count` operations of `ops` leave it, replaying from empty if need be.

@@ -132,7 +132,9 @@ const WORDS = {
       notInteger: (i, t) => `Item ${i}, “${brief(t)}”, is not an integer.`,
       range: (i, t) => `Item ${i}, ${brief(t)}, lies outside −2147483648 to 2147483647.`,
       capacity: (t, b) => t === "" ? `Type a capacity, a whole number from ${b.min} to ${b.max}.` : `Capacity “${brief(t)}” is not a whole number from ${b.min} to ${b.max}.`,
+      tooMany: (n, most) => `${n.toLocaleString("en")} keys: this view takes at most ${most}.`,
     },
+    keysRun: (n) => `The run on your ${enPlural(n, "key", "keys")}.`,
     dropped: (keys, total) => total === 1 ? `Heap Full: the heap was full, so ${keys[0]} was dropped.`
       : total <= 6 ? `Heap Full: the heap was full, so ${enList(keys.map(String))} were dropped.`
         : `Heap Full: the heap was full, so ${total.toLocaleString("en")} keys were dropped (${keys.slice(0, 3).join(", ")}, …, ${keys.at(-1)}).`,
@@ -151,6 +153,7 @@ const WORDS = {
       twice: (k) => `it gives ${k} twice`,
       value: (k, v) => `its ${k} “${brief(v)}” is not allowed`,
       op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key nor r`,
+      key: (i, v) => `its key ${i}, “${brief(v)}”, is not an int`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
     practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
@@ -243,7 +246,9 @@ const WORDS = {
       notInteger: (i, t) => `${i}번째 항목은 정수가 아닙니다: “${brief(t)}”`,
       range: (i, t) => `${i}번째 항목은 −2147483648부터 2147483647까지의 범위를 벗어납니다: ${brief(t)}`,
       capacity: (t, b) => t === "" ? `용량으로 ${b.min}부터 ${b.max}까지의 정수를 입력하세요.` : `용량은 ${b.min}부터 ${b.max}까지의 정수여야 합니다: “${brief(t)}”`,
+      tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: 이 화면은 ${most}개까지 받습니다.`,
     },
+    keysRun: (n) => `입력한 키 ${n.toLocaleString("ko")}개로 실행합니다.`,
     dropped: (keys, total) => total <= 6
       ? `Heap Full: 힙이 가득 차서 ${keys.join(", ")}${josa(keys.at(-1), "을", "를")} 버렸습니다.`
       : `Heap Full: 힙이 가득 차서 키 ${total.toLocaleString("ko")}개(${keys.slice(0, 3).join(", ")}, …, ${keys.at(-1)})를 버렸습니다.`,
@@ -262,6 +267,7 @@ const WORDS = {
       twice: (k) => `${k}: 두 번 나옴`,
       value: (k, v) => `${k} 값 “${brief(v)}”: 쓸 수 없음`,
       op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 아님`,
+      key: (i, v) => `${i}번째 키 “${brief(v)}”: int가 아님`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
     practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +

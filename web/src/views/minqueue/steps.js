@@ -282,7 +282,7 @@ const MinqueueSteps = (() => {
   function steps(run) {
     const total = run.input.length;
     const start = new Array(total).fill(0);
-    const all = [make({ op: 0, kind: "startMinqueue", slots: start, count: 0, size: 0, total })];
+    const all = [make({ op: 0, kind: "startMinqueue", slots: start, count: 0, size: 0, total, run: run.run !== false })];
     fillBefore(run.ops, start);
     // Each key is its input slot's entry, followed through the copies.
     const table = keyTable();

@@ -63,6 +63,8 @@ Views.add((() => {
              said: `${o.said[state](n)}${edges.length ? `: ${edges.join("; ")}` : ""}.` };
   }
 
+  const runOf = (reply) => ({ input: reply.input, ops: reply.operations });
+
   return {
     name: "minqueue",
     order: 2,
@@ -70,16 +72,19 @@ Views.add((() => {
     keepsPast: true,    // a slot past the heap is still the vector's, its key kept until pop_back
     source: "minqueue", // source_code()'s part the code pane shows
     tests: [],          // the library's tests are not main's lines
-    entry: "minqueue_drain",  // the engine's entry point: { input, operations }
-    edit: null,         // the program's run only
-    link: [],
+    entry: "minqueue_drain",  // the engine's entry point for the program's run: { input, operations }
+    // The learner's keys go into the constructor in place of the twelve, and the whole run is made from them.
+    edit: { keys: { max: 63 } },
+    link: ["keys"],
+    program: (data) => ({ keys: data.minqueue.keys, ...runOf(Engine.run("minqueue_drain")) }),
+    make: (keys) => ({ keys, ...runOf(Engine.withKeys("minqueue_run", keys)) }),
     legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "pastKept", "left", "broken"],
     steps,
     // The run's last step sums it up: the keys in the order they left.
     sentence: (step, w) => sentence(step, w) + (step.order ? w.say.summary(step.order.map((o) => Steps.named(step.tie, o.value, o.id))) : ""),
     heapState,
     gloss,
-    opName: (op, w) => op.kind === "build" ? w.opBuild : w.opPop(op.removed),
+    opName: (op, w) => op.kind === "build" ? w.opBuild(op.count) : w.opPop(op.removed),
     // The most comparisons and copies an operation can make on n keys, with the rule.
     bound(op) {
       if (op.kind === "build") return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };
@@ -114,7 +119,7 @@ Views.add((() => {
         edge: (p, pv, c, cv) => `${pv} in slot ${p} above ${cv} in slot ${c}`,
         line: { notYet: " · not yet a heap", broken: " · not a heap for a moment", again: " · a heap again", built: " · a heap now" },
       },
-      opBuild: "build from the twelve keys", opPop: (k) => `pop the smallest, ${k}`,
+      act: "Build and drain", opBuild: (n) => n === 12 ? "build from the twelve keys" : `build from ${enPlural(n, "key", "keys")}`, opPop: (k) => `pop the smallest, ${k}`,
       boundName: { build: "Building", pop: "pop" },
       // What bounds an operation's counts, and why.
       rules: {
@@ -134,7 +139,8 @@ Views.add((() => {
         up: (q) => `Your turn: does ${q.key}, in slot ${q.node}, climb past its parent, slot ${q.parent}, or stay? Click slot ${q.parent} if it climbs, or slot ${q.node} if it stays.`,
       },
       say: {
-        startMinqueue: () => "minqueue_drain builds its queue from twelve keys at once, then writes and pops the smallest until none is left.",
+        startMinqueue: (s) => s.run ? "minqueue_drain builds its queue from twelve keys at once, then writes and pops the smallest until none is left."
+          : `minqueue_drain's code on your ${enPlural(s.total, "key", "keys")}: it builds its queue from them at once, then writes and pops the smallest until none is left.`,
         copyFirst: (s) => `The constructor copies the ${s.total} keys into its vector in their order, then makes the vector a heap. ${s.value} goes into slot ${s.to}.`,
         copy: (s) => `${s.value} is copied into slot ${s.to}.`,
         makeHeapStart: (s) => `The keys are in; make_heap starts at slot ${s.node}, the parent of the last slot, ${s.count - 1}, and sifts each parent down, back to slot 0. `,
@@ -196,7 +202,7 @@ Views.add((() => {
         edge: (p, pv, c, cv) => `${p}번 칸의 ${pv} 아래 ${c}번 칸에 더 작은 ${cv}`,
         line: { notYet: " · 아직 힙이 아님", broken: " · 잠시 힙이 아님", again: " · 다시 힙", built: " · 이제 힙" },
       },
-      opBuild: "열두 키로 만들기", opPop: (k) => `최솟값 ${k} 꺼내기`,
+      act: "만들고 비우기", opBuild: (n) => n === 12 ? "열두 키로 만들기" : `키 ${n}개로 만들기`, opPop: (k) => `최솟값 ${k} 꺼내기`,
       boundName: { build: "만들기", pop: "pop" },
       // What bounds an operation's counts, and why.
       rules: {
@@ -216,7 +222,8 @@ Views.add((() => {
         up: (q) => `차례입니다. ${q.node}번 칸의 ${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, 그대로 있을까요? 올라가면 ${q.parent}번 칸을, 그대로면 ${q.node}번 칸을 누르세요.`,
       },
       say: {
-        startMinqueue: () => "minqueue_drain은 열두 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다.",
+        startMinqueue: (s) => s.run ? "minqueue_drain은 열두 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다."
+          : `입력한 키 ${s.total}개에 minqueue_drain의 코드를 실행합니다. 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다.`,
         copyFirst: (s) => `생성자는 키 ${s.total}개를 순서대로 vector에 복사한 다음 vector를 힙으로 만듭니다. ${ko(s.value, "이", "가")} ${s.to}번 칸에 들어갑니다.`,
         copy: (s) => `${ko(s.value, "이", "가")} ${s.to}번 칸에 복사됩니다.`,
         makeHeapStart: (s) => `키가 다 들어왔습니다. make_heap은 마지막 칸 ${s.count - 1}번의 부모인 ${s.node}번 칸에서 시작해, 0번 칸까지 거슬러 가며 부모마다 아래로 내려 보냅니다. `,
