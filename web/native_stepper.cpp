@@ -74,13 +74,11 @@ bool Run(const std::string& op)
         std::cout << heap_build(Given(rest)) << '\n';
     } else if (op[0] == 's') {
         std::cout << heapsort(Given(rest)) << '\n';
-    } else if (rest.empty()) {
-        return false;
-    } else if (op[0] == 'i') {
+    } else if (op[0] == 'i' && !rest.empty()) {
         std::cout << heap_insert(std::atoi(rest.c_str())) << '\n';
-    } else if (op[0] == 'm') {
+    } else if (op[0] == 'm' && !rest.empty()) {
         std::cout << heap_insert_many(Given(rest)) << '\n';
-    } else if (op[0] == 'd') {
+    } else if (op[0] == 'd' && !rest.empty()) {
         std::cout << heap_delete_at(std::atoi(rest.c_str())) << '\n';
     } else if (op[0] == 'c' && rest.find(',') != std::string::npos) {
         const std::string key = rest.substr(rest.find(',') + 1);

@@ -17,7 +17,8 @@ MINQUEUE = "minqueue_drain/main.cpp"
 
 # (part, file, function, its signature line, the block the part stops after).
 # A part is what one view's code pane shows; a function may be shown in more
-# than one. The traced key is not cheap to copy, so Sink, SinkFrom and the
+# than one. "slots" is the heap's operations at a slot, ChangeKey and
+# DeleteAt, for a view that steps them. The traced key is not cheap to copy, so Sink, SinkFrom and the
 # removals' Sink only ever hand it to SinkOneLevel: the page shows Sink's and
 # Removals::Sink's lines up to that dispatch and no more.
 FUNCTIONS = [
@@ -26,11 +27,12 @@ FUNCTIONS = [
     ("heap", HEAP, "Sink", "std::size_t Sink(const Type& key)", "if (!kCheapToCopy) {"),
     ("heap", HEAP, "SinkOneLevel",
      "static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
-    ("heap", HEAP, "ChangeKey", "bool ChangeKey(int slot, const Type& key)", None),
-    ("heap", HEAP, "DeleteAt", "Element<Type>* DeleteAt(int slot, Element<Type>& x)", None),
-    ("heap", HEAP, "Place", "void Place(std::size_t i, const Element<Type>& x)", None),
-    ("heap", HEAP, "SinkFrom",
+    ("slots", HEAP, "ChangeKey", "bool ChangeKey(int slot, const Type& key)", None),
+    ("slots", HEAP, "DeleteAt", "Element<Type>* DeleteAt(int slot, Element<Type>& x)", None),
+    ("slots", HEAP, "Place", "void Place(std::size_t i, const Element<Type>& x)", None),
+    ("slots", HEAP, "SinkFrom",
      "static std::size_t SinkFrom(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
+    ("slots", HEAP, "SinkOneLevel", None, None),
     ("build", HEAP, "Build", "void Build(ForwardIterator first, ForwardIterator last)", None),
     ("build", HEAP, "BuildSlots", "static void BuildSlots(Slots heap, std::size_t n)", None),
     ("build", HEAP, "SinkFrom", None, None),

@@ -42,13 +42,13 @@
 //     {"heap": {"file": "heap/max_heap.h", "functions": [{"name": "Insert",
 //      "first": line of lines[0], "lines": ["    void Insert(...", ...]}, ...]},
 //      "minqueue": {"file": "minqueue_drain/main.cpp", "functions": [main]},
-//      "build": {...}, "heapsort": {...},
+//      "slots": {...}, "build": {...}, "heapsort": {...},
 //      "anchors": {"InsertWhile": {"view": "heap", "views": ["heap"],
 //                  "line": 67}, ...}}
 //     A part is what one view's code pane shows. "heap": Insert, DeleteMax,
-//     Sink, SinkOneLevel, ChangeKey, DeleteAt, Place, SinkFrom; "build":
-//     Build, BuildSlots, SinkFrom, SinkOneLevel; "heapsort": HeapSort,
-//     BuildSlots, SinkFrom, Removals::Sink, SinkOneLevel. An anchor's "views"
+//     Sink, SinkOneLevel; "slots": ChangeKey, DeleteAt, Place, SinkFrom,
+//     SinkOneLevel; "build": Build, BuildSlots, SinkFrom, SinkOneLevel;
+//     "heapsort": HeapSort, BuildSlots, SinkFrom, Removals::Sink, SinkOneLevel. An anchor's "views"
 //     are the parts that show its function, "view" the first of them. Sink and
 //     Removals::Sink have "partial": true (amended): their lines stop after the
 //     dispatch that sends the traced key, which is not cheap to copy, to
@@ -633,10 +633,12 @@ void BuildSlotsLines(Lines& lines, std::size_t n)
 // Build of n keys into a heap of `capacity`: counted, then laid and sunk, or Heap Full.
 void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
 {
+    // The keys are counted up to the first one past the capacity.
+    const std::size_t counted = std::min(n, capacity + 1);
     lines.Ran(Anchor::BuildCounted);
     for (std::size_t k = 0;; ++k) {
         lines.Ran(Anchor::BuildCount);
-        if (k == n) {
+        if (k == counted) {
             break;
         }
         lines.Ran(Anchor::BuildFull);
@@ -1041,7 +1043,7 @@ void Sort(Json& json, const std::vector<int>& keys)
 std::vector<int> Given(int count)
 {
     const std::size_t n = count < 0 ? 0 : std::min(keys_given.size(), static_cast<std::size_t>(count));
-    return std::vector<int>(keys_given.begin(), keys_given.begin() + static_cast<std::ptrdiff_t>(n));
+    return {keys_given.begin(), keys_given.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
 }  // namespace

@@ -296,10 +296,10 @@ class ReplyTest(unittest.TestCase):
         source = replies(STEPPER, "source")[0]
         parts = {name: a["views"] for name, a in source["anchors"].items()}
         mixed = heap_ops(5, random_mix(3, 80, slots=True))
-        runs = {"heap": [op for op in mixed if op["kind"] != "build"],
-                "build": [op for op in mixed if op["kind"] == "build"],
-                "heapsort": sorted_run([3, 1, 3, 2, 0, 5]),
-                "minqueue": replies(STEPPER, "minqueue")[0]["operations"]}
+        part_of = {"insert": "heap", "remove": "heap", "changeKey": "slots", "deleteAt": "slots", "build": "build"}
+        runs = {part: [op for op in mixed if part_of[op["kind"]] == part] for part in ("heap", "slots", "build")}
+        runs["heapsort"] = sorted_run([3, 1, 3, 2, 0, 5])
+        runs["minqueue"] = replies(STEPPER, "minqueue")[0]["operations"]
         for part, ops in runs.items():
             self.assertTrue(ops, part)
             for op in ops:
@@ -310,7 +310,7 @@ class SourceCodeTest(unittest.TestCase):
     def test_the_text_is_the_files_own(self):
         source = replies(STEPPER, "source")[0]
         parts = [part for part in source if part != "anchors"]
-        self.assertEqual(sorted(parts), ["build", "heap", "heapsort", "minqueue"])
+        self.assertEqual(sorted(parts), ["build", "heap", "heapsort", "minqueue", "slots"])
         for part in parts:
             with open(os.path.join(ROOT, source[part]["file"]), encoding="utf-8") as f:
                 lines = f.read().split("\n")

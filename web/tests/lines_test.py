@@ -155,7 +155,7 @@ class HeapLinesTest(unittest.TestCase):
 
     def test_own_operations_with_ties(self):
         # Full and empty heaps, and slots outside the heap, are among them.
-        self.check(["heap", "12", *random_mix(20261222, 160, slots=True)], ["heap"])
+        self.check(["heap", "12", *random_mix(20261222, 160, slots=True)], ["heap", "slots"])
 
     def test_builds_and_heapsorts(self):
         builds = ["b", "b5", "b2,9,2,7,2,9,1,0,9,2", "b1,2,3,4,5,6,7,8,9,10,11", "b3,3,3,1"]
