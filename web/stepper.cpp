@@ -29,7 +29,8 @@
 //   minqueue_drain()        {"input": [the twelve keys], "operations": [the
 //                           build, then one pop a key]}
 //   minqueue_run(count)     the same run on the first `count` keys of that room,
-//                           the constructor's input in place of the twelve
+//                           the constructor's input in place of the twelve (no
+//                           keys: the build alone, without the size line)
 //   program_data()          what the two programs run on (programs.h):
 //     {"heap": {"capacity": 20, "keys": [the ten keys], "removals": 8},
 //      "minqueue": {"keys": [the twelve keys]},

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The engine's reply, built natively: the texts are the programs' transcripts,
-the counts are those a key of its own counts, and the fields the page relies
-on are there when, and only when, the contract says.
+the counts and the keys each operation leaves are those of the header run on a
+key of its own, the bounds a class is shown hold, and the fields the page
+relies on are there when, and only when, the contract says.
 
 usage: engine_test.py NATIVE_STEPPER NATIVE_COUNTS
 """

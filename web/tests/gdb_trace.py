@@ -25,7 +25,9 @@ import gdb
 
 SHOWN = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|Sink|SinkOneLevel|ChangeKey|DeleteAt|Place|SinkFrom|Build<.*>"
                    r"|BuildSlots|Removals::Sink)|HeapSort<.*>)$")
-# Where each operation starts; the free template is named with its key type.
+# Where each operation starts. A bare name stops in every scope (the engine's
+# own Walk::Insert too), which step_through_operations passes over; the free
+# template is named with its key type.
 OPERATIONS = ("Insert", "DeleteMax", "ChangeKey", "DeleteAt", "Build", "HeapSort<(anonymous namespace)::Traced>")
 OPERATION = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|ChangeKey|DeleteAt|Build<.*>)|HeapSort<.*>)$")
 QUEUE = re.compile(r"^std::priority_queue<.*>::(~?[A-Za-z_]+)(<.*>)?$")
