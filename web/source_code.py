@@ -16,23 +16,43 @@ import sys
 HEAP = "heap/max_heap.h"
 MINQUEUE = "minqueue_drain/main.cpp"
 
-# (view, file, function, its signature line, the block the view stops after).
-# The traced key is not cheap to copy, so Sink only ever runs its first lines,
-# which hand it to SinkOneLevel: the page shows those lines and no more.
+# (part, file, function, its signature line, the block the part stops after).
+# A part is what one view's code pane shows; a function may be shown in more
+# than one. "slots" is the heap's operations at a slot, ChangeKey and
+# DeleteAt, for a view that steps them. The traced key is not cheap to copy, so Sink, SinkFrom and the
+# removals' Sink only ever hand it to SinkOneLevel: the page shows Sink's and
+# Removals::Sink's lines up to that dispatch and no more.
 FUNCTIONS = [
     ("heap", HEAP, "Insert", "void Insert(const Element<Type>& x) override", None),
     ("heap", HEAP, "DeleteMax", "Element<Type>* DeleteMax(Element<Type>& x) override", None),
     ("heap", HEAP, "Sink", "std::size_t Sink(const Type& key)", "if (!kCheapToCopy) {"),
     ("heap", HEAP, "SinkOneLevel",
      "static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
+    ("slots", HEAP, "ChangeKey", "bool ChangeKey(int slot, const Type& key)", None),
+    ("slots", HEAP, "DeleteAt", "Element<Type>* DeleteAt(int slot, Element<Type>& x)", None),
+    ("slots", HEAP, "Place", "void Place(std::size_t i, const Element<Type>& x)", None),
+    ("slots", HEAP, "SinkFrom",
+     "static std::size_t SinkFrom(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
+    ("slots", HEAP, "SinkOneLevel", None, None),
+    ("build", HEAP, "Build", "void Build(ForwardIterator first, ForwardIterator last)", None),
+    ("build", HEAP, "BuildSlots", "static void BuildSlots(Slots heap, std::size_t n)", None),
+    ("build", HEAP, "SinkFrom", None, None),
+    ("build", HEAP, "SinkOneLevel", None, None),
+    ("heapsort", HEAP, "HeapSort", "void HeapSort(Element<Type>* first, Element<Type>* last)", None),
+    ("heapsort", HEAP, "BuildSlots", None, None),
+    ("heapsort", HEAP, "SinkFrom", None, None),
+    ("heapsort", HEAP, "Removals::Sink", "std::size_t Sink(Slots heap, std::size_t n, const Type& key)",
+     "if (!kCheapToCopy) {"),
+    ("heapsort", HEAP, "SinkOneLevel", None, None),
     ("minqueue", MINQUEUE, "main", "int main()", None),
 ]
 
-# (anchor, function, statement). In the heap view every statement of the shown
-# functions that runs for the traced key (Sink's test of kCheapToCopy is
-# settled when compiling, and no code of it runs); in the min-queue view every
-# statement of main that calls the queue. A statement that spans lines is
-# found by its first.
+# (anchor, function, statement). In the header's parts every statement of the
+# shown functions that runs for the traced key (Sink's and Removals::Sink's
+# test of kCheapToCopy is settled when compiling, and no code of it runs); in
+# the min-queue part every statement of main that calls the queue. A
+# statement that spans lines is found by its first. An anchor of a function
+# shown in several parts is in each of them.
 ANCHORS = [
     ("InsertFull", "Insert", "if (count == capacity) {"),
     ("InsertHeapFull", "Insert", "HeapFull();"),
@@ -59,6 +79,51 @@ ANCHORS = [
     ("SinkChildUp", "SinkOneLevel", "heap[i] = heap[j];"),
     ("SinkDown", "SinkOneLevel", "i = j;"),
     ("SinkReturn", "SinkOneLevel", "return i;"),
+    ("ChangeKeyOutside", "ChangeKey", "if (slot < 1 || slot > count) {"),
+    ("ChangeKeyRefused", "ChangeKey", "return false;"),
+    ("ChangeKeyPlace", "ChangeKey", "Place(static_cast<std::size_t>(slot), Element<Type>{key});"),
+    ("ChangeKeyReturn", "ChangeKey", "return true;"),
+    ("DeleteAtOutside", "DeleteAt", "if (slot < 1 || slot > count) {"),
+    ("DeleteAtRefused", "DeleteAt", "return nullptr;"),
+    ("DeleteAtSlot", "DeleteAt", "const auto i = static_cast<std::size_t>(slot);"),
+    ("DeleteAtOut", "DeleteAt", "x = slots[i];"),
+    ("DeleteAtLast", "DeleteAt", "const Element<Type> last = slots[static_cast<std::size_t>(count)];"),
+    ("DeleteAtCount", "DeleteAt", "--count;"),
+    ("DeleteAtWasLast", "DeleteAt", "if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left"),
+    ("DeleteAtPlace", "DeleteAt", "Place(i, last);"),
+    ("DeleteAtReturn", "DeleteAt", "return &x;"),
+    ("PlaceClimbs", "Place", "if (i > 1 && slots[i / 2].key < x.key) {"),
+    ("PlaceParentDown", "Place", "slots[i] = slots[i / 2];"),
+    ("PlaceUp", "Place", "i /= 2;"),
+    ("PlaceWhile", "Place", "} while (i > 1 && slots[i / 2].key < x.key);"),
+    ("PlaceSink", "Place", "i = SinkFrom(Heap(), static_cast<std::size_t>(count), x.key, i);"),
+    ("PlaceStore", "Place", "slots[i] = x;"),
+    ("SinkFromPlain", "SinkFrom",
+     "return kCheapToCopy ? SinkTwoLevels(heap, n, key, i) : SinkOneLevel(heap, n, key, i);"),
+    ("BuildCounted", "Build", "std::size_t n = 0;"),
+    ("BuildCount", "Build", "for (ForwardIterator it = first; it != last; ++it) {"),
+    ("BuildFull", "Build", "if (n++ == static_cast<std::size_t>(capacity)) {"),
+    ("BuildHeapFull", "Build", "HeapFull();"),
+    ("BuildReturn", "Build", "return;"),
+    ("BuildSlot", "Build", "std::size_t slot = 1;"),
+    ("BuildLay", "Build", "for (; first != last; ++first) {"),
+    ("BuildLayKey", "Build", "slots[slot++] = *first;"),
+    ("BuildSize", "Build", "count = static_cast<int>(n);"),
+    ("BuildSink", "Build", "BuildSlots(Heap(), n);"),
+    ("BuildRemovals", "Build", "removals = Removals();  // these contents have seen no removal"),
+    ("BuildSlotsFor", "BuildSlots", "for (std::size_t i = n / 2; i >= 1; --i) {"),
+    ("BuildSlotsAside", "BuildSlots", "const Element<Type> x = heap[i];"),
+    ("BuildSlotsPlace", "BuildSlots", "heap[SinkFrom(heap, n, x.key, i)] = x;"),
+    ("HeapSortSize", "HeapSort", "const auto n = static_cast<std::size_t>(last - first);"),
+    ("HeapSortSlots", "HeapSort", "const typename Heap::Slots heap(first);"),
+    ("HeapSortBuild", "HeapSort", "Heap::BuildSlots(heap, n);"),
+    ("HeapSortRemovals", "HeapSort", "typename Heap::Removals removals;"),
+    ("HeapSortFor", "HeapSort", "for (std::size_t m = n; m > 1; --m) {"),
+    ("HeapSortTop", "HeapSort", "const Element<Type> x = heap[1];"),
+    ("HeapSortEnd", "HeapSort", "const Element<Type> end = heap[m];"),
+    ("HeapSortPlace", "HeapSort", "heap[removals.Sink(heap, m - 1, end.key)] = end;"),
+    ("HeapSortStore", "HeapSort", "heap[m] = x;"),
+    ("RemovalsSinkPlain", "Removals::Sink", "return SinkOneLevel(heap, n, key, 1);"),
     ("MainBuild", "main",
      "std::priority_queue<int, std::vector<int>, std::greater<int>> pq(std::begin(keys), std::end(keys));"),
     ("MainWhile", "main", "while (!pq.empty()) {"),
@@ -143,15 +208,19 @@ def read(source_dir, name):
 def extract(source_dir):
     """The source_code() reply, and each anchor's line."""
     files = {name: read(source_dir, name) for name in {f[1] for f in FUNCTIONS}}
-    views = {}
-    spans = {}
-    for view, name, function, signature, through in FUNCTIONS:
+    parts = {}
+    spans = {}  # function: (file, its span, the parts that show it)
+    for part, name, function, signature, through in FUNCTIONS:
         lines = files[name]
-        start = find(lines, signature, 0, len(lines) - 1, f"{name}, {function}")
-        end = block_end(lines, start)
+        if signature is not None:
+            start = find(lines, signature, 0, len(lines) - 1, f"{name}, {function}")
+            end = block_end(lines, start)
+            if through is not None:
+                end = block_end(lines, find(lines, through, start, end, f"{name}, {function}"))
+            spans[function] = (name, start, end, through is not None, [])
+        name, start, end, partial, shown_in = spans[function]
         shown = {"name": function, "first": start + 1}
-        if through is not None:
-            end = block_end(lines, find(lines, through, start, end, f"{name}, {function}"))
+        if partial:
             shown["partial"] = True
         shown["lines"] = lines[start : end + 1]
         # The captions as the Korean they are, shown in place of their bytes' escapes.
@@ -159,14 +228,14 @@ def extract(source_dir):
         decoded = {number: text for number, text in decoded.items() if text is not None}
         if decoded:
             shown["readable"] = decoded
-        views.setdefault(view, {"file": name, "functions": []})["functions"].append(shown)
-        spans[function] = (view, name, start, end)
+        parts.setdefault(part, {"file": name, "functions": []})["functions"].append(shown)
+        shown_in.append(part)
     anchors = {}
     for anchor, function, statement in ANCHORS:
-        view, name, start, end = spans[function]
+        name, start, end, _, shown_in = spans[function]
         line = find(files[name], statement, start, end, f"{name}, {function}") + 1
-        anchors[anchor] = {"view": view, "line": line}
-    return {**views, "anchors": anchors}
+        anchors[anchor] = {"view": shown_in[0], "views": shown_in, "line": line}
+    return {**parts, "anchors": anchors}
 
 
 def header(reply):

@@ -17,8 +17,20 @@
 //                           HEAP32.set(keys, address / 4), then call
 //   heap_insert_many(count) which inserts them, in order, as heap_insert would:
 //                           {"operations": [one operation a key]}
+//   heap_build(count)       one operation: MaxHeap::Build over the first
+//                           `count` keys of that room, on the current heap
+//   heap_change_key(slot, key)  one operation: ChangeKey
+//   heap_delete_at(slot)    one operation: DeleteAt
+//   heapsort(count)         the free HeapSort over the first `count` keys of
+//                           that room, in an array of its own whose slot 1 is
+//                           the first key (its slot 0 unused, as the heap's):
+//                           {"input": [the keys], "operations": [the build,
+//                           then one round for each m from n down to 2]}
 //   minqueue_drain()        {"input": [the twelve keys], "operations": [the
 //                           build, then one pop a key]}
+//   minqueue_run(count)     the same run on the first `count` keys of that room,
+//                           the constructor's input in place of the twelve (no
+//                           keys: the build alone, without the size line)
 //   program_data()          what the two programs run on (programs.h):
 //     {"heap": {"capacity": 20, "keys": [the ten keys], "removals": 8},
 //      "minqueue": {"keys": [the twelve keys]},
@@ -31,17 +43,33 @@
 //     {"heap": {"file": "heap/max_heap.h", "functions": [{"name": "Insert",
 //      "first": line of lines[0], "lines": ["    void Insert(...", ...]}, ...]},
 //      "minqueue": {"file": "minqueue_drain/main.cpp", "functions": [main]},
-//      "anchors": {"InsertWhile": {"view": "heap", "line": 67}, ...}}
-//     The heap view shows Insert, DeleteMax, Sink and SinkOneLevel. Sink has
-//     "partial": true (amended): its lines stop after the dispatch that sends
-//     the traced key, which is not cheap to copy, to SinkOneLevel; nothing
-//     after it runs.
+//      "slots": {...}, "build": {...}, "heapsort": {...},
+//      "anchors": {"InsertWhile": {"view": "heap", "views": ["heap"],
+//                  "line": 67}, ...}}
+//     A part is what one view's code pane shows. "heap": Insert, DeleteMax,
+//     Sink, SinkOneLevel; "slots": ChangeKey, DeleteAt, Place, SinkFrom,
+//     SinkOneLevel; "build": Build, BuildSlots, SinkFrom, SinkOneLevel;
+//     "heapsort": HeapSort, BuildSlots, SinkFrom, Removals::Sink, SinkOneLevel. An anchor's "views"
+//     are the parts that show its function, "view" the first of them. Sink and
+//     Removals::Sink have "partial": true (amended): their lines stop after the
+//     dispatch that sends the traced key, which is not cheap to copy, to
+//     SinkOneLevel; nothing after it runs.
 //
 // An operation:
-//   kind         "insert", "remove" (heap view), "build", "pop" (min-queue view)
-//   key          insert: the key given
-//   removed      remove, pop: the key that left; null when the heap was empty
-//   countBefore, count: keys held before and after; capacity (heap view)
+//   kind         "insert", "remove", "changeKey", "deleteAt", "build" (the heap:
+//                heap_build's), "build", "round" (heapsort), "build", "pop"
+//                (min-queue)
+//   key          insert, changeKey: the key given
+//   keys         build (the heap's): the keys given
+//   slot         changeKey, deleteAt: the slot given
+//   changed      changeKey: what ChangeKey returned; false for a slot outside
+//                1..count, and then nothing changed
+//   removed      remove, pop, deleteAt: the key that left; null when the heap
+//                was empty or (deleteAt) the slot outside 1..count
+//   boundary     round: m, the slot the round's largest key goes to; after it
+//                slots m..n hold the sorted part, 1..m-1 the heap
+//   countBefore, count: keys held before and after (heapsort: the heap's part
+//                of the array, 0 before the build); capacity (the heap)
 //   before       the slots before the operation (the heap's slot 0 is never
 //                used). Left out (amended) when the operation moves no key:
 //                Heap Full, Heap Empty, the last pop; the slots are then as
@@ -67,7 +95,8 @@
 //     {"did": "less"|"greater", "a": place, "b": place, "aValue": key,
 //      "bValue": key, "result": a < b (a > b), "line": anchor}
 //     {"did": "line", "line": anchor}: a statement that ran and touched no key.
-//        Heap view: every statement of the four functions that runs, each
+//        The header's parts: every statement of the part's functions that
+//        runs (Build's, ChangeKey's, DeleteAt's and HeapSort's too), each
 //        time it runs (a loop's test each time it is tested), so that the
 //        events are the lines that ran, in order. A statement that calls a
 //        shown function (DeleteMax's last store, Sink's return) is a line
@@ -76,9 +105,10 @@
 //        settled when compiling, runs no code and has no anchor.
 //        Min-queue view: every call main makes on the queue, in order; a call
 //        that moved no key (empty, top, size, the last pop) is a line event.
-//     place: {"at": "slot", "index": i}, {"at": "argument"} (Insert's x),
-//        {"at": "out"} (DeleteMax's x), {"at": "input", "index": i} (the
-//        min-queue's keys), {"at": "aside"} (a temporary of the code's own)
+//     place: {"at": "slot", "index": i}, {"at": "argument"} (Insert's x,
+//        ChangeKey's key), {"at": "out"} (DeleteMax's and DeleteAt's x),
+//        {"at": "input", "index": i} (the min-queue's keys, Build's, from 0),
+//        {"at": "aside"} (a temporary of the code's own)
 //   counts       {"comparisons": n, "copies": n}: the events' comparisons, and
 //                their copies and moves (constructions and assignments)
 //   textBefore, textDuring, textAfter: hexadecimal EUC-KR bytes, only what this
@@ -86,12 +116,15 @@
 //     before: what the driver writes before it calls the operation (the
 //        initial caption and array, before the first removal that finds a
 //        key; in the min-queue view, the key line written before pop)
-//     during: what the operation writes itself ("Heap Full", "Heap Empty\n")
+//     during: what the operation writes itself ("Heap Full", "Heap Empty\n";
+//        Build: "Heap Full" for more keys than the capacity, and the heap is
+//        left as it was; ChangeKey, DeleteAt and HeapSort write nothing)
 //     after:  what the driver writes once it returns (the removed key, its
 //        caption and the array; the size line after the last pop)
 //   The texts of the program's own run, in order, are its transcript, byte for
 //   byte; inserts write nothing but "Heap Full", and a removal from an empty
 //   heap writes "Heap Empty\n" and nothing else.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -423,6 +456,8 @@ public:
     }
 
     bool Next(Did did) const { return next_ < made_.size() && made_[next_].did == did; }
+    // How many steps so far.
+    std::size_t Size() const { return steps_.size(); }
     // The result of the comparison that comes next.
     bool NextResult(Anchor line) const
     {
@@ -483,21 +518,9 @@ void InsertLines(Lines& lines, bool full)
     lines.Made(Anchor::InsertPlace, Did::Copy);
 }
 
-// DeleteMax, with Sink and SinkOneLevel, statement by statement.
-void DeleteMaxLines(Lines& lines, bool empty)
+// SinkOneLevel, from the hole's slot down, statement by statement.
+void SinkOneLevelLines(Lines& lines)
 {
-    lines.Ran(Anchor::DeleteMaxEmpty);
-    if (empty) {
-        lines.Ran(Anchor::DeleteMaxHeapEmpty);
-        lines.Ran(Anchor::DeleteMaxReturnNull);
-        return;
-    }
-    lines.Made(Anchor::DeleteMaxOut, Did::Copy);
-    lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
-    lines.Ran(Anchor::DeleteMaxCount);
-    lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
-    // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
-    lines.Ran(Anchor::SinkPlain);
     for (;;) {
         lines.Ran(Anchor::SinkFor);
         // Past the last slot, j <= n is false: nothing is compared again.
@@ -523,6 +546,24 @@ void DeleteMaxLines(Lines& lines, bool empty)
         lines.Ran(Anchor::SinkDown);
     }
     lines.Ran(Anchor::SinkReturn);
+}
+
+// DeleteMax, with Sink and SinkOneLevel, statement by statement.
+void DeleteMaxLines(Lines& lines, bool empty)
+{
+    lines.Ran(Anchor::DeleteMaxEmpty);
+    if (empty) {
+        lines.Ran(Anchor::DeleteMaxHeapEmpty);
+        lines.Ran(Anchor::DeleteMaxReturnNull);
+        return;
+    }
+    lines.Made(Anchor::DeleteMaxOut, Did::Copy);
+    lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
+    lines.Ran(Anchor::DeleteMaxCount);
+    lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
+    // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
+    lines.Ran(Anchor::SinkPlain);
+    SinkOneLevelLines(lines);
     lines.Made(Anchor::DeleteMaxPlace, Did::Copy);
     lines.Ran(Anchor::DeleteMaxReturn);
 }
@@ -575,6 +616,135 @@ private:
     Span span_{0, 0};
 };
 
+// Place, with the key's hole in slot i: the climb, or SinkFrom and SinkOneLevel.
+void PlaceLines(Lines& lines, std::size_t i)
+{
+    // At the root, i > 1 is false and no key is compared.
+    const bool climbs = i > 1 && lines.NextResult(Anchor::PlaceClimbs);
+    if (i > 1) {
+        lines.Made(Anchor::PlaceClimbs, Did::Less);
+    } else {
+        lines.Ran(Anchor::PlaceClimbs);
+    }
+    if (!climbs) {
+        lines.Ran(Anchor::PlaceSink);  // calls SinkFrom; i is set once it returns
+        lines.Ran(Anchor::SinkFromPlain);
+        SinkOneLevelLines(lines);
+    }
+    for (bool up = climbs; up;) {
+        lines.Made(Anchor::PlaceParentDown, Did::Copy);
+        lines.Ran(Anchor::PlaceUp);
+        i /= 2;
+        up = i > 1 && lines.NextResult(Anchor::PlaceWhile);
+        if (i > 1) {
+            lines.Made(Anchor::PlaceWhile, Did::Less);
+        } else {
+            lines.Ran(Anchor::PlaceWhile);
+        }
+    }
+    lines.Made(Anchor::PlaceStore, Did::Copy);
+}
+
+// ChangeKey, with Place, for a slot inside the heap or not.
+void ChangeKeyLines(Lines& lines, bool inside, std::size_t slot)
+{
+    lines.Ran(Anchor::ChangeKeyOutside);
+    if (!inside) {
+        lines.Ran(Anchor::ChangeKeyRefused);
+        return;
+    }
+    lines.Made(Anchor::ChangeKeyPlace, Did::CopyNew);  // the new key's element, then Place
+    PlaceLines(lines, slot);
+    lines.Ran(Anchor::ChangeKeyReturn);
+}
+
+// DeleteAt, with Place unless the slot was the last one.
+void DeleteAtLines(Lines& lines, bool inside, std::size_t slot, std::size_t count_before)
+{
+    lines.Ran(Anchor::DeleteAtOutside);
+    if (!inside) {
+        lines.Ran(Anchor::DeleteAtRefused);
+        return;
+    }
+    lines.Ran(Anchor::DeleteAtSlot);
+    lines.Made(Anchor::DeleteAtOut, Did::Copy);
+    lines.Made(Anchor::DeleteAtLast, Did::CopyNew);
+    lines.Ran(Anchor::DeleteAtCount);
+    lines.Ran(Anchor::DeleteAtWasLast);
+    if (slot < count_before) {
+        lines.Ran(Anchor::DeleteAtPlace);
+        PlaceLines(lines, slot);
+    }
+    lines.Ran(Anchor::DeleteAtReturn);
+}
+
+// BuildSlots over a heap of n: each parent from n/2 up to the root, sunk.
+void BuildSlotsLines(Lines& lines, std::size_t n)
+{
+    for (std::size_t i = n / 2; i >= 1; --i) {
+        lines.Ran(Anchor::BuildSlotsFor);
+        lines.Made(Anchor::BuildSlotsAside, Did::CopyNew);
+        lines.Ran(Anchor::BuildSlotsPlace);  // calls SinkFrom; the key is stored once it returns
+        lines.Ran(Anchor::SinkFromPlain);
+        SinkOneLevelLines(lines);
+        lines.Made(Anchor::BuildSlotsPlace, Did::Copy);
+    }
+    lines.Ran(Anchor::BuildSlotsFor);
+}
+
+// Build of n keys into a heap of `capacity`: counted, then laid and sunk, or Heap Full.
+void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
+{
+    // The keys are counted up to the first one past the capacity.
+    const std::size_t counted = std::min(n, capacity + 1);
+    lines.Ran(Anchor::BuildCounted);
+    for (std::size_t k = 0;; ++k) {
+        lines.Ran(Anchor::BuildCount);
+        if (k == counted) {
+            break;
+        }
+        lines.Ran(Anchor::BuildFull);
+        if (k == capacity) {
+            lines.Ran(Anchor::BuildHeapFull);
+            lines.Ran(Anchor::BuildReturn);
+            return;
+        }
+    }
+    lines.Ran(Anchor::BuildSlot);
+    for (std::size_t k = 0; k < n; ++k) {
+        lines.Ran(Anchor::BuildLay);
+        lines.Made(Anchor::BuildLayKey, Did::Copy);
+    }
+    lines.Ran(Anchor::BuildLay);
+    lines.Ran(Anchor::BuildSize);
+    lines.Ran(Anchor::BuildSink);
+    BuildSlotsLines(lines, n);
+    lines.Ran(Anchor::BuildRemovals);
+}
+
+// HeapSort of n keys; `rounds` gets where each round's statements start.
+void HeapSortLines(Lines& lines, std::size_t n, std::vector<std::size_t>& rounds)
+{
+    lines.Ran(Anchor::HeapSortSize);
+    lines.Ran(Anchor::HeapSortSlots);
+    lines.Ran(Anchor::HeapSortBuild);
+    BuildSlotsLines(lines, n);
+    lines.Ran(Anchor::HeapSortRemovals);
+    for (std::size_t m = n; m > 1; --m) {
+        rounds.push_back(lines.Size());
+        lines.Ran(Anchor::HeapSortFor);
+        lines.Made(Anchor::HeapSortTop, Did::CopyNew);
+        lines.Made(Anchor::HeapSortEnd, Did::CopyNew);
+        lines.Ran(Anchor::HeapSortPlace);  // calls the removals' Sink; the key is stored once it returns
+        // As in Sink, the test of kCheapToCopy runs no code.
+        lines.Ran(Anchor::RemovalsSinkPlain);
+        SinkOneLevelLines(lines);
+        lines.Made(Anchor::HeapSortPlace, Did::Copy);
+        lines.Made(Anchor::HeapSortStore, Did::Copy);
+    }
+    lines.Ran(Anchor::HeapSortFor);
+}
+
 // The events of one operation, each copy or move with the slots as they are
 // after it: `slots` holds each slot's key as the events tell it, and is
 // brought up to date; so is `order`, where the view reports it.
@@ -623,12 +793,20 @@ struct Texts {
 };
 
 // The fields every operation ends with, and its end: before (if it moved a
-// key), the events, their counts and the texts. Call it with the events just
-// recorded, and the heap order where the view reports it.
+// key), the events, their counts and the texts. `steps` are the operation's:
+// all the events just recorded, or the part of them that one operation made;
+// `order`, the heap order where the view reports it.
 void Finish(Json& json, const std::vector<Step>& steps, const Places& places, std::vector<int>& slots,
             const Texts& texts, Order* order = nullptr)
 {
-    if (!events.empty()) {
+    long long comparisons = 0;
+    long long copies = 0;
+    for (const Step& step : steps) {
+        if (step.event != nullptr) {
+            ++(IsComparison(step.event->did) ? comparisons : copies);
+        }
+    }
+    if (comparisons + copies > 0) {
         json.Name("before").Numbers(slots);
         if (order != nullptr) {
             json.Name("brokenBefore");
@@ -637,11 +815,6 @@ void Finish(Json& json, const std::vector<Step>& steps, const Places& places, st
     }
     json.Name("events");
     Events(json, steps, places, slots, order);
-    long long comparisons = 0;
-    for (const Event& e : events) {
-        comparisons += IsComparison(e.did) ? 1 : 0;
-    }
-    const auto copies = static_cast<long long>(events.size()) - comparisons;
     json.Name("counts").Open().Name("comparisons").Number(comparisons).Name("copies").Number(copies).Close();
     json.Name("textBefore").Hex(texts.before).Name("textDuring").Hex(texts.during);
     json.Name("textAfter").Hex(texts.after).Close();
@@ -712,11 +885,11 @@ struct Walk {
     }
 
     // The rest of an operation's report, its kind and key already written.
-    void Report(Json& json, int count_before, void (*tie)(Lines&, bool), bool nothing_to_do,
-                const Texts& texts)
+    template <class Tie>
+    void Report(Json& json, int count_before, const Texts& texts, Tie tie)
     {
         Lines lines(events, places);
-        tie(lines, nothing_to_do);
+        tie(lines);
         json.Name("countBefore").Number(count_before).Name("count").Number(heap->size());
         json.Name("capacity").Number(capacity);
         Finish(json, lines.Done(), places, slots, texts);
@@ -730,7 +903,8 @@ struct Walk {
         Texts texts;
         texts.during = Recorded([&] { heap->Insert(x); });
         json.Open().Name("kind").Text("insert").Name("key").Number(key);
-        Report(json, count_before, InsertLines, count_before == capacity, texts);
+        Report(json, count_before, texts,
+               [&](Lines& lines) { InsertLines(lines, count_before == capacity); });
     }
 
     void Remove(Json& json)
@@ -757,12 +931,65 @@ struct Walk {
         } else {
             json.Null();
         }
-        Report(json, count_before, DeleteMaxLines, count_before == 0, texts);
+        Report(json, count_before, texts, [&](Lines& lines) { DeleteMaxLines(lines, count_before == 0); });
+    }
+
+    // Build writes "Heap Full" for more keys than the capacity, and nothing else.
+    void Build(Json& json, const std::vector<int>& keys)
+    {
+        std::vector<Element<Traced>> input(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            input[k].key.value = keys[k];
+        }
+        places.named.clear();
+        places.arrays.push_back(
+            {"input", reinterpret_cast<const char*>(input.data()), sizeof(Element<Traced>), input.size()});
+        const int count_before = heap->size();
+        Texts texts;
+        texts.during = Recorded([&] { heap->Build(input.data(), input.data() + input.size()); });
+        json.Open().Name("kind").Text("build").Name("keys").Numbers(keys);
+        const auto room = static_cast<std::size_t>(capacity);
+        Report(json, count_before, texts, [&](Lines& lines) { BuildLines(lines, keys.size(), room); });
+        places.arrays.pop_back();
+    }
+
+    void ChangeKey(Json& json, int slot, int key)
+    {
+        const Traced given(key);
+        places.named = {{"argument", &given}};
+        const int count_before = heap->size();
+        bool changed = false;
+        Texts texts;
+        texts.during = Recorded([&] { changed = heap->ChangeKey(slot, given); });
+        json.Open().Name("kind").Text("changeKey").Name("slot").Number(slot).Name("key").Number(key);
+        json.Name("changed").Flag(changed);
+        const auto at = static_cast<std::size_t>(slot);
+        Report(json, count_before, texts, [&](Lines& lines) { ChangeKeyLines(lines, changed, at); });
+    }
+
+    void DeleteAt(Json& json, int slot)
+    {
+        Element<Traced> out{Traced(0)};
+        places.named = {{"out", &out}};
+        const int count_before = heap->size();
+        const Element<Traced>* removed = nullptr;
+        Texts texts;
+        texts.during = Recorded([&] { removed = heap->DeleteAt(slot, out); });
+        json.Open().Name("kind").Text("deleteAt").Name("slot").Number(slot).Name("removed");
+        if (removed != nullptr) {
+            json.Number(removed->key.value);
+        } else {
+            json.Null();
+        }
+        const auto at = static_cast<std::size_t>(slot);
+        const auto before = static_cast<std::size_t>(count_before);
+        Report(json, count_before, texts,
+               [&](Lines& lines) { DeleteAtLines(lines, removed != nullptr, at, before); });
     }
 };
 
 Walk walk;
-std::vector<std::int32_t> keys_given;  // heap_insert_many's keys
+std::vector<std::int32_t> keys_given;  // the keys written into heap_key_buffer's room
 std::vector<char> reply;
 
 // The reply, ended for C.
@@ -784,10 +1011,10 @@ struct MinQueue : std::priority_queue<Traced, std::vector<Traced>, std::greater<
 };
 
 // The whole run, as minqueue_drain's main makes it: the queue built from the
-// twelve keys, then each removal with the calls around it.
-void Drain(Json& json)
+// input (the program's twelve keys, or a learner's), then each removal with
+// the calls around it.
+void Drain(Json& json, const std::vector<int>& input)
 {
-    const std::vector<int> input(std::begin(program::kQueueKeys), std::end(program::kQueueKeys));
     const std::vector<Traced> keys(input.begin(), input.end());
 
     MinQueue pq = [&] {
@@ -838,6 +1065,61 @@ void Drain(Json& json)
         Finish(json, lines.Done(), places, slots, texts, &order);
     }
     json.CloseList().Close();
+}
+
+// --- HeapSort, all of it ----------------------------------------------------------
+
+// The free HeapSort over the keys, in an array of their own whose slot 0, as
+// the heap's, is not used: the build, then one operation a round.
+void Sort(Json& json, const std::vector<int>& keys)
+{
+    const std::size_t n = keys.size();
+    std::vector<Element<Traced>> array(n + 1);
+    std::vector<int> slots(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        array[k + 1].key.value = keys[k];
+        slots[k + 1] = keys[k];
+    }
+    {
+        const Recording recording_it;
+        HeapSort(array.data() + 1, array.data() + 1 + n);
+    }
+    const Places places{
+        {{"slot", reinterpret_cast<const char*>(array.data()), sizeof(Element<Traced>), n + 1}}, {}};
+    Lines lines(events, places);
+    std::vector<std::size_t> rounds;
+    HeapSortLines(lines, n, rounds);
+    const std::vector<Step> steps = lines.Done();
+    json.Open().Name("input").Numbers(keys).Name("operations").OpenList();
+    // The loop's last test, which ends it, goes with the last round.
+    for (std::size_t r = 0; r <= rounds.size(); ++r) {
+        const std::size_t from = r == 0 ? 0 : rounds[r - 1];
+        const std::size_t to = r < rounds.size() ? rounds[r] : steps.size();
+        json.Open().Name("kind");
+        if (r == 0) {
+            json.Text("build").Name("countBefore").Number(0).Name("count").Number(static_cast<long long>(n));
+        } else {
+            const auto m = static_cast<long long>(n + 1 - r);
+            json.Text("round")
+                .Name("boundary")
+                .Number(m)
+                .Name("countBefore")
+                .Number(m)
+                .Name("count")
+                .Number(m - 1);
+        }
+        const auto first = steps.begin() + static_cast<std::ptrdiff_t>(from);
+        Finish(json, std::vector<Step>(first, steps.begin() + static_cast<std::ptrdiff_t>(to)), places, slots,
+               Texts{});
+    }
+    json.CloseList().Close();
+}
+
+// The first `count` keys of heap_key_buffer's room, no more than it holds.
+std::vector<int> Given(int count)
+{
+    const std::size_t n = count < 0 ? 0 : std::min(keys_given.size(), static_cast<std::size_t>(count));
+    return {keys_given.begin(), keys_given.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
 }  // namespace
@@ -892,7 +1174,47 @@ STEPPER_ENTRY const char* minqueue_drain()
 {
     reply.clear();
     Json json(reply);
-    Drain(json);
+    Drain(json, std::vector<int>(std::begin(program::kQueueKeys), std::end(program::kQueueKeys)));
+    return Reply();
+}
+
+STEPPER_ENTRY const char* minqueue_run(int count)
+{
+    reply.clear();
+    Json json(reply);
+    Drain(json, Given(count));
+    return Reply();
+}
+
+STEPPER_ENTRY const char* heap_build(int count)
+{
+    reply.clear();
+    Json json(reply);
+    walk.Build(json, Given(count));
+    return Reply();
+}
+
+STEPPER_ENTRY const char* heap_change_key(int slot, int key)
+{
+    reply.clear();
+    Json json(reply);
+    walk.ChangeKey(json, slot, key);
+    return Reply();
+}
+
+STEPPER_ENTRY const char* heap_delete_at(int slot)
+{
+    reply.clear();
+    Json json(reply);
+    walk.DeleteAt(json, slot);
+    return Reply();
+}
+
+STEPPER_ENTRY const char* heapsort(int count)
+{
+    reply.clear();
+    Json json(reply);
+    Sort(json, Given(count));
     return Reply();
 }
 

@@ -21,19 +21,27 @@ function call(name, ...args) {
   return JSON.parse(engine.UTF8ToString(engine.ccall(name, "number", args.map(() => "number"), args)));
 }
 
-function insertMany(keys) {
+// An entry point that takes its keys from heap_key_buffer's room.
+function withKeys(name, keys) {
   const at = engine.ccall("heap_key_buffer", "number", ["number"], [keys.length]);
   engine.HEAP32.set(keys, at / 4);
-  return call("heap_insert_many", keys.length);
+  return call(name, keys.length);
 }
 
-// The replies to native_stepper's operations (i<key>, r, m<key>,<key>,...).
+const keysOf = (list) => (list === "" ? [] : list.split(",").map(Number));
+const byKeys = { m: "heap_insert_many", b: "heap_build", s: "heapsort" };
+
+// The replies to native_stepper's operations (i<key>, r, m<key>,<key>,...,
+// b<key>,..., c<slot>,<key>, d<slot>, s<key>,...).
 function run(capacity, ops) {
   const replies = [call("heap_reset", capacity)];
   for (const op of ops) {
+    const rest = op.slice(1);
     if (op === "r") replies.push(call("heap_remove"));
-    else if (op[0] === "i") replies.push(call("heap_insert", Number(op.slice(1))));
-    else replies.push(insertMany(op.slice(1).split(",").map(Number)));
+    else if (op[0] === "i") replies.push(call("heap_insert", Number(rest)));
+    else if (op[0] === "c") replies.push(call("heap_change_key", ...rest.split(",").map(Number)));
+    else if (op[0] === "d") replies.push(call("heap_delete_at", Number(rest)));
+    else replies.push(withKeys(byKeys[op[0]], keysOf(rest)));
   }
   return replies;
 }
@@ -44,8 +52,10 @@ const native = (...args) => execFileSync(STEPPER, args, { encoding: "utf8", maxB
 const written = (ops) => Buffer.concat(ops.map((op) => Buffer.from(op.textBefore + op.textDuring + op.textAfter, "hex")));
 const expected = (name) => readFileSync(join(SOURCE, "tests", "expected", name));
 
-// The same mix of operations on every run: many equal keys, full and empty heaps, a batch.
-function mix(seed, count) {
+// The same mix of operations on every run: many equal keys, full and empty
+// heaps, a batch; with `slots`, changed keys and removals at slots (some
+// outside the heap) and builds.
+function mix(seed, count, slots = false) {
   let x = seed;
   const next = (n) => {
     x = (x * 1103515245 + 12345) % 2147483648;
@@ -54,6 +64,8 @@ function mix(seed, count) {
   const ops = [];
   for (let i = 0; i < count; i++) {
     ops.push(next(100) < (Math.floor(i / 30) % 2 === 0 ? 80 : 30) ? `i${next(5) - 2}` : "r");
+    if (slots && next(100) < 30) ops[ops.length - 1] = next(2) ? `c${next(15) - 1},${next(7) - 3}` : `d${next(14)}`;
+    if (slots && next(100) < 3) ops[ops.length - 1] = `b${Array.from({ length: next(15) }, () => next(5) - 2).join(",")}`;
     if (i === count / 2) ops.push(`m${Array.from({ length: 40 }, () => next(5) - 2).join(",")}`);
   }
   return ops;
@@ -64,6 +76,8 @@ test("the heap's replies are the native engine's, field for field", () => {
     [12, mix(20261222, 300)],
     [5, ["i2147483647", "i-2147483648", "i0", "i-2147483648", "r", "i2147483647", "r", "r", "r", "r", "r"]],
     [1, ["r", "i4", "i4", "r", "r", "m1,2,3"]],
+    [9, mix(28, 300, true)],
+    [4, ["b1,2,3,4,5", "b", "b-2147483648,2147483647,0,0", "c4,2147483647", "d1", "s", "s1", "s3,1,2,3,1,2,9,-9"]],
   ];
   for (const [capacity, ops] of cases) {
     const wasm = run(capacity, ops);
@@ -125,6 +139,16 @@ test("the min-queue's broken edges are those its moves leave, on this page's lib
   // The first pop's last key, 32, put into the root above 27 and 6.
   const into = operations[1].events.find((e) => e.to?.index === 0 && e.from?.at === "slot");
   assert.deepEqual([into.value, into.broken], [32, [[0, 1], [0, 2]]]);
+});
+
+test("the min-queue on own keys has the native run's texts and calls", () => {
+  const keys = [5, 5, -1, 3, 5, 0, -1, 8, 2147483647, -2147483648];
+  const wasm = withKeys("minqueue_run", keys);
+  const mine = native("minqueue", keys.join(","))[0];
+  assert.deepEqual(wasm.input, keys);
+  assert.deepEqual(written(wasm.operations), written(mine.operations));
+  assert.deepEqual(wasm.operations.map((op) => op.removed), mine.operations.map((op) => op.removed));
+  assert.deepEqual(withKeys("minqueue_run", call("program_data").minqueue.keys), call("minqueue_drain"));
 });
 
 test("source_code() and program_data() are the native ones", () => {

@@ -11,7 +11,8 @@ usage: TRACE=out.json gdb -batch -nx -x gdb_trace.py --args PROGRAM ARGS...
                                      line of the caller's that made it
 
 Writes a JSON list of entries, in the order they happened:
-  {"op": name}                              heap: an Insert or DeleteMax begins
+  {"op": name}                              heap: an operation (Insert, DeleteMax,
+                                            ChangeKey, DeleteAt, Build, HeapSort) begins
   {"ran": line, "function": name}           heap: a line of a shown function starts
   {"key": did, "line": line, ...}           a key was copied, moved or compared
   {"call": member, "line": line}            calls: a call on the queue
@@ -22,8 +23,13 @@ import re
 
 import gdb
 
-SHOWN = re.compile(r"^MaxHeap<.*>::(Insert|DeleteMax|Sink|SinkOneLevel)$")
-OPERATION = re.compile(r"^MaxHeap<.*>::(Insert|DeleteMax)$")
+SHOWN = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|Sink|SinkOneLevel|ChangeKey|DeleteAt|Place|SinkFrom|Build<.*>"
+                   r"|BuildSlots|Removals::Sink)|HeapSort<.*>)$")
+# Where each operation starts. A bare name stops in every scope (the engine's
+# own Walk::Insert too), which step_through_operations passes over; the free
+# template is named with its key type.
+OPERATIONS = ("Insert", "DeleteMax", "ChangeKey", "DeleteAt", "Build", "HeapSort<(anonymous namespace)::Traced>")
+OPERATION = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|ChangeKey|DeleteAt|Build<.*>)|HeapSort<.*>)$")
 QUEUE = re.compile(r"^std::priority_queue<.*>::(~?[A-Za-z_]+)(<.*>)?$")
 
 trace = []
@@ -37,6 +43,12 @@ def frames(frame):
 
 def depth(frame):
     return sum(1 for _ in frames(frame))
+
+
+def name(frame):
+    """A shown function's name as the page gives it: Build, Removals::Sink, HeapSort."""
+    bare = re.sub(r"<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>", "", frame.name())
+    return bare.split("MaxHeap::")[-1]
 
 
 def shown(frame):
@@ -69,7 +81,7 @@ class KeyEvent(gdb.Breakpoint):
         entry = {"key": did}
         heap = shown(frame)
         if heap is not None:
-            entry.update(line=heap.find_sal().line, function=heap.name().split("::")[-1])
+            entry.update(line=heap.find_sal().line, function=name(heap))
         else:
             call = queue_call(frame)
             if call is not None:
@@ -90,23 +102,23 @@ class QueueCall(gdb.Breakpoint):
 
 
 def step_through_operations():
-    """Stops at each Insert and DeleteMax, then steps line by line until it returns."""
-    for name in ("Insert", "DeleteMax"):
-        gdb.Breakpoint(f"MaxHeap<(anonymous namespace)::Traced>::{name}", internal=True)
+    """Stops at each operation, then steps line by line until it returns."""
+    for operation in OPERATIONS:
+        gdb.Breakpoint(operation, internal=True)
     gdb.execute("run")
     while gdb.selected_inferior().pid != 0:
         frame = gdb.newest_frame()
         if not (frame.name() and OPERATION.match(frame.name())):
             gdb.execute("continue")
             continue
-        trace.append({"op": frame.name().split("::")[-1]})
+        trace.append({"op": name(frame)})
         bottom = depth(frame)
         while True:
             frame = gdb.newest_frame()
             if depth(frame) < bottom:
                 break
             if frame.name() and SHOWN.match(frame.name()):
-                trace.append({"ran": frame.find_sal().line, "function": frame.name().split("::")[-1],
+                trace.append({"ran": frame.find_sal().line, "function": name(frame),
                               "depth": depth(frame) - bottom})
             else:
                 trace.append({"elsewhere": frame.name(), "depth": depth(frame) - bottom})

@@ -6,13 +6,16 @@ The engine built natively, without optimisation and with debugging
 information, and minqueue_drain built the same way. Exits 77 (skipped) when
 gdb is not installed.
 
-Heap view: gdb steps through Insert, DeleteMax, Sink and SinkOneLevel line by
+The header's parts: gdb steps through each operation (Insert, DeleteMax,
+ChangeKey, DeleteAt, Build, HeapSort) and the shown functions they call line by
 line, and writes down the caller's line of each copy, move and comparison of a
 traced key. From that alone it follows what every event of the engine's must
 be: each key event with the line that made it, and a "line" event for each
 statement that ran and touched no key. The engine's reply must be exactly
-that, operation by operation, for maxheap_walk's run and for a random mix of
-own operations with many equal keys, full and empty heaps and a batch.
+that, operation by operation (a heapsort's build and rounds together, as one
+call), for maxheap_walk's run, for a random mix of own operations with many
+equal keys, full and empty heaps, slots outside the heap and a batch, and for
+builds and heapsorts.
 
 Min-queue view: gdb writes down every call the real minqueue_drain's main makes
 on its queue, with the line it makes it on. The engine's events, a call each
@@ -110,6 +113,17 @@ def what_ran(trace):
     return ops
 
 
+def calls(reply_list):
+    """The engine's operations as gdb sees the calls: a heapsort's are one."""
+    ops = []
+    for reply in reply_list:
+        if "input" in reply:
+            ops.append({"kind": "heapsort", "events": [e for op in reply["operations"] for e in op["events"]]})
+        else:
+            ops += operations([reply])
+    return ops
+
+
 def engine_said(op):
     return [(DID[e["did"]], LINE_OF[e["line"]]) for e in op["events"]]
 
@@ -119,8 +133,8 @@ def show(events):
 
 
 class HeapLinesTest(unittest.TestCase):
-    def check(self, args):
-        ops = operations(stepper(*args))
+    def check(self, args, parts):
+        ops = calls(stepper(*args))
         ran = what_ran(traced("heap", STEPPER, *args))
         self.assertEqual(len(ran), len(ops), "gdb saw another number of operations")
         for number, (op, wanted) in enumerate(zip(ops, ran), start=1):
@@ -128,21 +142,25 @@ class HeapLinesTest(unittest.TestCase):
             if said != wanted:
                 self.fail(f"operation {number} ({op['kind']} {op.get('key', op.get('removed'))}): the engine said\n"
                           f"{show(said)}\nbut these ran:\n{show(wanted)}")
-        return ops
-
-    def test_the_program_run(self):
-        self.check(["walk"])
-
-    def test_own_operations_with_ties(self):
-        args = ["heap", "12", *random_mix(20261222, 160)]
-        ops = self.check(args)
-        # Every anchor of the heap view was proved at least once, and the runs
-        # met what they must: a full heap, an empty one, ties.
+        # Every anchor of these parts was proved at least once, and the runs
+        # met ties.
         used = {e["line"] for op in ops for e in op["events"]}
-        heap_anchors = {name for name, a in SOURCE["anchors"].items() if a["view"] == "heap"}
-        self.assertEqual(heap_anchors - used, set())
+        anchors = {name for name, a in SOURCE["anchors"].items() if set(a["views"]) & set(parts)}
+        self.assertEqual(anchors - used, set())
         ties = [e for op in ops for e in op["events"] if e["did"] == "less" and e["aValue"] == e["bValue"]]
         self.assertTrue(ties)
+
+    def test_the_program_run(self):
+        self.check(["walk"], [])
+
+    def test_own_operations_with_ties(self):
+        # Full and empty heaps, and slots outside the heap, are among them.
+        self.check(["heap", "12", *random_mix(20261222, 160, slots=True)], ["heap", "slots"])
+
+    def test_builds_and_heapsorts(self):
+        builds = ["b", "b5", "b2,9,2,7,2,9,1,0,9,2", "b1,2,3,4,5,6,7,8,9,10,11", "b3,3,3,1"]
+        sorts = ["s", "s4", "s2,9,2,7,2,9,1,0,9,2", "s1,2,3,4,5,6,7,8"]
+        self.check(["heap", "10", *builds, *sorts], ["build", "heapsort"])
 
 
 class MinqueueLinesTest(unittest.TestCase):

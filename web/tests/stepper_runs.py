@@ -28,14 +28,20 @@ def written(op):
     return b"".join(bytes.fromhex(op[part]) for part in ("textBefore", "textDuring", "textAfter"))
 
 
-def random_mix(seed, count, batch=True):
+def random_mix(seed, count, batch=True, slots=False):
     """Runs of inserts of few distinct keys (ties everywhere), runs of removals
-    past empty, and, halfway, a batch of twenty keys that overfills the heap."""
+    past empty, and, halfway, a batch of twenty keys that overfills the heap.
+    With `slots`, changed keys and removals at slots too, some outside the
+    heap, and now and then a build of up to fourteen keys."""
     rng = random.Random(seed)
     ops = []
     for i in range(count):
         filling = (i // 25) % 2 == 0
         ops.append(f"i{rng.randint(-2, 2)}" if rng.random() < (0.8 if filling else 0.25) else "r")
+        if slots and rng.random() < 0.3:
+            ops[-1] = rng.choice([f"c{rng.randint(-1, 13)},{rng.randint(-3, 3)}", f"d{rng.randint(0, 13)}"])
+        if slots and rng.random() < 0.03:
+            ops[-1] = "b" + ",".join(str(rng.randint(-2, 2)) for _ in range(rng.randint(0, 14)))
         if batch and i == count // 2:
             ops.append("m" + ",".join(str(rng.randint(-2, 2)) for _ in range(20)))
     return ops
