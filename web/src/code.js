@@ -50,7 +50,7 @@ const Code = (() => {
   // The line an anchor stands for in this view, or null.
   function lineOf(anchor, view) {
     const tie = source && anchor ? source.anchors[anchor] : null;
-    return tie && tie.view === view.source ? tie.line : null;
+    return tie && (tie.views ?? [tie.view]).includes(view.source) ? tie.line : null;
   }
 
   // The events of its operation a step covers.
