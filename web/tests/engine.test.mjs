@@ -61,12 +61,13 @@ function mix(seed, count, slots = false) {
     x = (x * 1103515245 + 12345) % 2147483648;
     return Math.floor((x / 2147483648) * n);
   };
+  const keys = (n) => Array.from({ length: n }, () => next(5) - 2).join(",");
   const ops = [];
   for (let i = 0; i < count; i++) {
     ops.push(next(100) < (Math.floor(i / 30) % 2 === 0 ? 80 : 30) ? `i${next(5) - 2}` : "r");
     if (slots && next(100) < 30) ops[ops.length - 1] = next(2) ? `c${next(15) - 1},${next(7) - 3}` : `d${next(14)}`;
-    if (slots && next(100) < 3) ops[ops.length - 1] = `b${Array.from({ length: next(15) }, () => next(5) - 2).join(",")}`;
-    if (i === count / 2) ops.push(`m${Array.from({ length: 40 }, () => next(5) - 2).join(",")}`);
+    if (slots && next(100) < 3) ops[ops.length - 1] = `b${keys(next(15))}`;
+    if (i === count / 2) ops.push(`m${keys(40)}`);
   }
   return ops;
 }
