@@ -208,8 +208,9 @@ Views.add((() => {
     root: 1,            // slot 0 is never used: the array's slot 1 is the first key
     keepsPast: false,
     source: "heapsort", // source_code()'s part the code pane shows
-    // The loops' tests that can end a loop with no key compared.
-    tests: ["SinkFor", "BuildSlotsFor", "HeapSortFor"],
+    // The sink's loop test can end it with no key compared (j <= n). The
+    // build's and the rounds' loop tests decide no move: a step is lit by its copy.
+    tests: ["SinkFor"],
     entry: "heapsort",
     edit: { keys: { max: 63 } },
     link: ["keys"],
@@ -254,7 +255,8 @@ Views.add((() => {
         end: () => "Your turn: the heap is about to give up its last slot, m. Which key must be placed again? Click its slot.",
       },
       say: {
-        sortStart: (s) => `${s.run ? "maxheap_walk's ten keys" : `Your ${enPlural(s.total, "key", "keys")}`} lie in slots 1 to ${s.count} in the order given. HeapSort first makes them a max-heap, then takes the largest out ${s.count > 1 ? s.count - 1 : 0} times.`,
+        sortStart: (s) => s.count === 1 ? "Your one key lies in slot 1: a single key is sorted already, and HeapSort moves nothing."
+          : `${s.run ? "maxheap_walk's ten keys" : `Your ${s.count} keys`} lie in slots 1 to ${s.count} in the order given. HeapSort first makes them a max-heap, then takes the largest out ${s.count - 1 === 1 ? "once" : `${s.count - 1} times`}.`,
         buildFirst: (s) => `The build starts at the last parent, slot ⌊${s.count}/2⌋ = ${s.parents}: slots ${s.parents + 1} to ${s.count} have no child (2i > ${s.count}), and a leaf alone is already a heap, so they need nothing. Each parent, down to slot 1, sinks into the heaps below it. `,
         buildAside: (s) => `BuildSlots copies slot ${s.node}'s key, ${s.value}, aside as x: slot ${s.node} is the hole it sinks from.`,
         stayedParent: () => " It stays in its own slot.",
@@ -269,7 +271,7 @@ Views.add((() => {
       },
       },
       ko: {
-      label: "Heapsort",
+      label: "힙 정렬",
       note: "HeapSort는 배열을 제자리에서 정렬합니다. 1번 칸이 첫 키이고, i번 칸의 자식은 2i번과 2i+1번 칸입니다. " +
         "모든 키로 최대 힙을 만든 뒤, 매 회차 힙의 가장 큰 키를 정렬된 부분 바로 앞 칸으로 옮깁니다.",
       transcriptNote: "HeapSort는 아무것도 쓰지 않습니다. 배열이 결과의 전부입니다.",
@@ -293,7 +295,8 @@ Views.add((() => {
         end: () => "차례입니다. 힙이 곧 마지막 칸 m을 내줍니다. 어느 키를 다시 놓아야 할까요? 그 칸을 누르세요.",
       },
       say: {
-        sortStart: (s) => `${s.run ? "maxheap_walk의 키 열 개가" : `입력한 키 ${s.total}개가`} 주어진 순서대로 1번부터 ${s.count}번 칸에 있습니다. HeapSort는 먼저 이 키들로 최대 힙을 만든 뒤, 가장 큰 키를 ${s.count > 1 ? s.count - 1 : 0}번 꺼냅니다.`,
+        sortStart: (s) => s.count === 1 ? "입력한 키 하나가 1번 칸에 있습니다. 키 하나는 이미 정렬되어 있으므로 HeapSort는 아무것도 옮기지 않습니다."
+          : `${s.run ? "maxheap_walk의 키 열 개가" : `입력한 키 ${s.count}개가`} 주어진 순서대로 1번부터 ${s.count}번 칸에 있습니다. HeapSort는 먼저 이 키들로 최대 힙을 만든 뒤, 가장 큰 키를 ${s.count - 1}번 꺼냅니다.`,
         buildFirst: (s) => `만들기는 마지막 부모인 ⌊${s.count}/2⌋ = ${s.parents}번 칸에서 시작합니다. ${s.parents + 1}번부터 ${s.count}번 칸은 자식이 없고(2i > ${s.count}), 잎 하나는 그대로 힙이므로 할 일이 없습니다. 부모마다 1번 칸까지 아래의 힙들 속으로 내려갑니다. `,
         buildAside: (s) => `BuildSlots가 ${s.node}번 칸의 키 ${ko(s.value, "을", "를")} x로 따로 복사합니다. ${s.node}번 칸은 내려가기 시작하는 빈자리입니다.`,
         stayedParent: () => " 제 칸에 그대로 있습니다.",
