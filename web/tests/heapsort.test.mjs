@@ -243,3 +243,27 @@ test("axe-core finds no serious or critical violation in the view, in either lan
     assert.deepEqual(bad, [], `${lang}, ${colorScheme}`);
   }
 });
+
+test("the handout gives the whole array after the build and after each round, the last ascending", async () => {
+  for (const [lang, name, heading] of [["en", "Handout", /^Operation 1: Build a heap of 10 keys$/], ["ko", "학습지", /키 10개로 힙 만들기/]]) {
+    const { page: p } = await open({ hash: `#view=heapsort&lang=${lang}&keys=${PROGRAM.join(",")}&step=1` });
+    await p.evaluate(() => { window.print = () => {}; });
+    await button(p, name).click();
+    await p.emulateMedia({ media: "print" });
+    const [worksheet, answers] = await p.evaluate(() => [...document.querySelectorAll("#handout-print .half")].map((h) =>
+      [...h.querySelectorAll(".item")].map((i) => ({ heading: i.querySelector("h3").textContent,
+                                                     cells: [...i.querySelectorAll("td")].map((t) => t.textContent) }))));
+    // One item an operation: nothing written cuts the run otherwise.
+    assert.equal(answers.length, PROGRAM.length, lang);
+    assert.match(answers[0].heading, heading);
+    assert.ok(worksheet.every((item) => item.cells.length === PROGRAM.length && item.cells.every((c) => c === "")), lang);
+    const arrays = answers.map((item) => item.cells.map(Number));
+    assert.ok(arrays.every((a) => a.length === PROGRAM.length), `${lang}: an array cut to its heap`);
+    assert.deepEqual(arrays.at(-1), [...PROGRAM].sort((a, b) => a - b), lang);
+    // After round m, slots m..n hold the n − m + 1 largest keys, ascending.
+    arrays.slice(1).forEach((a, r) => {
+      const m = PROGRAM.length - r;
+      assert.deepEqual(a.slice(m - 1), [...PROGRAM].sort((x, y) => x - y).slice(m - 1), `${lang}, round m = ${m}`);
+    });
+  }
+});
