@@ -46,6 +46,7 @@ const CASES = [
   ["all equal", [4, 4, 4, 4, 4, 4, 4]],
   ["two keys", [2, 1]],
   ["one key", [7]],
+  ["63 keys, the most the view takes, with ties", Array.from({ length: 63 }, (_, i) => (i * 37) % 41 - 20)],
 ];
 
 test("the keys typed end ascending in slots 1..n, as HeapSort on int leaves them, in the native engine's steps and counts", async () => {
