@@ -35,6 +35,8 @@ const SHOTS = [
   { name: "heap_stepper-practice.png", width: 1280, height: 800, hash: "#RUN&step=50", practise: true },
   // minqueue_drain's first pop, sifting: 3 waits in slot 11, past the heap, for pop_back.
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
+  // Heapsort on the program's ten keys, round m = 6 storing 9: slots 6 to 10 sorted, apart from the heap.
+  { name: "heap_stepper-heapsort.png", width: 1280, height: 800, hash: "#view=heapsort&lang=en&keys=5,3,11,3,15,2,8,22,20,9&step=45" },
   // The handout's first worksheet page, printed from the program's run: A4's width at 96 px an inch.
   { name: "heap_stepper-handout.png", width: 794, height: 1123, hash: "#RUN&step=1", handout: true },
 ];

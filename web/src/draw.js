@@ -47,6 +47,8 @@ const Draw = (() => {
     const size = view.keepsPast ? (step.size ?? step.count) : step.count;
     // Past a heap's end, every slot the run has written still holds its old key.
     const written = view.keepsPast ? -1 : step.written ?? -1;
+    // HeapSort's sorted part: slots from `sorted` on, past the heap in the same array, their keys kept.
+    const sorted = step.sorted ?? Infinity;
     const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, written, root);
     const passed = new Set(step.passed);
     const compared = new Set(step.compared);
@@ -58,9 +60,10 @@ const Draw = (() => {
       if (step.hole === slot) state = "hole";
       else if (inHeap(slot)) state = "key";
       else if (view.keepsPast && slot < root + size) state = "past";
+      else if (slot >= sorted && slot <= written) state = "sorted";
       else if (step.past === slot || slot <= written) state = "past";
       else state = "empty";
-      const keyShown = state === "key" || (state === "past" && view.keepsPast);
+      const keyShown = state === "key" || state === "sorted" || (state === "past" && view.keepsPast);
       let mark = state;
       if (state === "key") {
         if (step.stayed === slot) mark = "stayed";
@@ -122,8 +125,8 @@ const Draw = (() => {
   }
 
   const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
-                 hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)" };
-  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)", past: "var(--text)" };
+                 hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)", sorted: "var(--node)" };
+  const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)", past: "var(--text)", sorted: "var(--text)" };
   // Each mark's ring, which tells it apart without its colour (a greyscale
   // print): its width and dashes, and a second ring inside or around it.
   const RING = {
@@ -134,6 +137,7 @@ const Draw = (() => {
     hole: { width: 3, dash: "6 4" },
     past: { width: 1.5, dash: "5 4" },
     empty: { width: 1.5, dash: "2 4", stroke: "var(--edge)" },
+    sorted: { width: 3, square: true },
   };
 
   // A zigzag from a to b, leaving `gap` free at each end, as SVG points.
@@ -174,7 +178,9 @@ const Draw = (() => {
                                                         "data-asked": s.chosen ? "chosen" : "true" }));
     }
     if (r.outer) g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
-    g.append(shape(p, nodeW, { fill: FILL[s.mark], ...ring, class: "shape" }));
+    // A sorted key is no node of the tree: a square.
+    g.append(r.square ? svg("rect", { x: p.x - nodeW / 2, y: p.y - NODE / 2, width: nodeW, height: NODE, rx: 3, fill: FILL[s.mark], ...ring, class: "shape" })
+      : shape(p, nodeW, { fill: FILL[s.mark], ...ring, class: "shape" }));
     if (r.inner) g.append(ringAround(p, nodeW, -5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5 }));
     if (s.old !== null) {
       g.append(svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT, fill: "var(--muted)",
@@ -243,7 +249,8 @@ const Draw = (() => {
     const broken = new Set((step.broken ?? []).map(([, child]) => child));
     const edges = svg("g", { class: "edges" });
     for (const s of g.slots) {
-      if (s.slot === g.root) continue;
+      // The sorted part hangs from no parent.
+      if (s.slot === g.root || s.state === "sorted") continue;
       const parent = g.parent(s.slot);
       const a = g.at(parent);
       const b = g.at(s.slot);
@@ -333,7 +340,7 @@ const Draw = (() => {
     for (const s of cells) {
       const cell = html("li", { class: `cell ${s.mark}${s.compared ? " compared" : ""}${s.asked ? " asked" : ""}`, "data-slot": s.slot });
       const state = s.old !== null && s.old !== undefined ? words.pastHolds(s.old)
-        : s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" ? words.cellState.past : "";
+        : s.key === null ? words.cellState[s.state] ?? "" : s.state === "past" || s.state === "sorted" ? words.cellState[s.state] : "";
       // The tag is drawn after the key (CSS, from data-tag) and heard from the text beside it.
       const tag = s.key === null ? null : tagAt(step, s.slot);
       const key = html("span", { class: "key" }, s.key === null ? "" : String(s.key));
@@ -381,6 +388,7 @@ const Draw = (() => {
         s.append(svg("circle", { cx: 15, cy: 13, r: 12, fill: "none", stroke: "var(--compared)", "stroke-width": 3,
                                  "stroke-dasharray": "1.5 4", "stroke-linecap": "round" })); break;
       case "left": circle({ fill: "none", r: 12, "stroke-dasharray": "3 3" }); circle({ fill: "var(--node)", r: 8, "stroke-width": 2, "stroke-dasharray": "4 3" }); break;
+      case "sorted": s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, rx: 2, fill: "var(--node)", stroke: "var(--ring)", "stroke-width": 3 })); break;
       case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
       case "broken": s.append(svg("polyline", { points: zigzag({ x: 2, y: 13 }, { x: 28, y: 13 }, 0), fill: "none", stroke: "var(--alert)",
                                                 "stroke-width": 2.5, "stroke-linejoin": "round" })); break;

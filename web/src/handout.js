@@ -75,7 +75,8 @@ const Handout = (() => {
   // arrays it shows; a run of one's own keys gives one item an operation.
   function items(view, run, w) {
     const ops = run.ops;
-    const program = !view.edit || run.run;
+    // A run that writes nothing (HeapSort's) has nothing to cut it at: one item an operation, as own keys.
+    const program = (!view.edit || run.run) && ops.some((op) => op.textBefore || op.textAfter);
     const writes = (k) => Engine.decode(ops[k - 1].textAfter) !== "" || Engine.decode(ops[k].textBefore) !== "";
     const out = [];
     let from = 1;
@@ -92,7 +93,8 @@ const Handout = (() => {
         names.push(name);
       }
       const step = page.steps[page.opLast[k]];
-      const keys = step.slots.slice(view.root, view.root + step.count);
+      // Past HeapSort's heap, the sorted part is the array's too.
+      const keys = step.slots.slice(view.root, step.sorted === undefined ? view.root + step.count : step.slots.length);
       out.push({ from, to: k, names, keys, root: view.root });
       from = k + 1;
     }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
-// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest)
+// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest,
+//        s<key>,<key>,... sorts those keys with HeapSort, in an array of their own)
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "heap/max_heap.h"
 
@@ -21,6 +23,21 @@ int main(int argc, char** argv)
     std::streambuf* out = std::cout.rdbuf();
     for (int i = 2; i < argc; ++i) {
         const std::string op = argv[i];
+        if (op[0] == 's') {
+            // The sorted array, written as display() writes the heap's.
+            std::vector<Element<int>> keys;
+            std::istringstream list(op.substr(1));
+            for (std::string key; std::getline(list, key, ',');) {
+                keys.push_back(Element<int>{std::atoi(key.c_str())});
+            }
+            HeapSort(keys.data(), keys.data() + keys.size());
+            std::cout << " [";
+            for (const Element<int>& e : keys) {
+                std::cout << e.key << ',';
+            }
+            std::cout << " ] \n";
+            continue;
+        }
         std::cout.rdbuf(messages.rdbuf());
         if (op[0] == 'i') {
             heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// The Heapsort view: the header's HeapSort on the keys typed, held to the
+// native engine's run and to HeapSort on int keys; the sorted part drawn,
+// named and lit apart from the heap; its links, Undo, practice, both
+// languages and axe.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { SOURCE, button, cells, done, everyStep, last, native, open, position, treeName } from "./helpers.mjs";
+
+after(done);
+
+let page;
+before(async () => {
+  ({ page } = await open());
+});
+
+// The native engine's reply to the same sort (its "s" operation).
+function nativeSort(keys) {
+  const lines = execFileSync(process.env.STEPPER, ["heap", "1", `s${keys.join(",")}`], { encoding: "utf8" }).trim().split("\n");
+  return JSON.parse(lines.at(-1));
+}
+
+const log2 = (i) => Math.floor(Math.log2(i));
+// 2n for the build, 2⌊log₂(m − 1)⌋ for round m: 2n + 2Σ⌊log₂ i⌋, i from 1 to n − 1.
+const comparisonBound = (n) => 2 * n + 2 * Array.from({ length: Math.max(0, n - 1) }, (_, i) => log2(i + 1)).reduce((a, b) => a + b, 0);
+
+async function sort(p, keys) {
+  await button(p, "Heapsort").click();
+  await p.getByLabel("Keys", { exact: true }).fill(keys.join(" "));
+  await button(p, "Sort").click();
+}
+
+// The run's comparisons at the last step, from the counts table (none before the first operation).
+const runCounts = () => [...document.querySelectorAll("#counts-body tr")].at(-1)?.querySelectorAll("td")[0].textContent ?? null;
+
+const PROGRAM = [5, 3, 11, 3, 15, 2, 8, 22, 20, 9];
+const CASES = [
+  ["the program's ten keys", PROGRAM],
+  ["ties, negatives and the int range's ends", [5, 5, -1, 3, 5, 0, -1, 8, 2147483647, -2147483648, 5]],
+  ["ascending", Array.from({ length: 15 }, (_, i) => i + 1)],
+  ["descending", Array.from({ length: 12 }, (_, i) => 12 - i)],
+  ["all equal", [4, 4, 4, 4, 4, 4, 4]],
+  ["two keys", [2, 1]],
+  ["one key", [7]],
+  ["63 keys, the most the view takes, with ties", Array.from({ length: 63 }, (_, i) => (i * 37) % 41 - 20)],
+];
+
+test("the keys typed end ascending in slots 1..n, as HeapSort on int leaves them, in the native engine's steps and counts", async () => {
+  for (const [name, keys] of CASES) {
+    await sort(page, keys);
+    await last(page);
+    const mine = nativeSort(keys);
+    const shown = await cells(page);
+    assert.deepEqual(shown.map((c) => c.slot), keys.map((_, i) => i + 1), name);
+    const header = native(1, [`s${keys.join(",")}`]).at(-1);
+    assert.deepEqual(shown.map((c) => Number(c.key)), header, `${name}: not HeapSort<int>'s array`);
+    assert.deepEqual(header, [...keys].sort((a, b) => a - b), `${name}: not ascending`);
+    // One step a copy the engine made, and the first before any.
+    const pos = await position(page);
+    const copies = mine.operations.flatMap((op) => op.events).filter((e) => e.did.startsWith("copy") || e.did.startsWith("move"));
+    assert.equal(pos.steps, copies.length + 1, `${name}: steps`);
+    assert.equal(pos.ops, keys.length, `${name}: the build and n − 1 rounds`);
+    // Each operation ends where the native run's does.
+    const ends = await page.evaluate(() => operations().map((op) => op.events.filter((e) => e.slots).at(-1)?.slots ?? op.before));
+    // An operation that moves no key leaves the slots as the one before it did.
+    let slots = [0, ...keys];
+    assert.deepEqual(ends, mine.operations.map((op) => (slots = op.events.filter((e) => e.slots).at(-1)?.slots ?? slots)), name);
+    const compared = mine.operations.reduce((sum, op) => sum + op.counts.comparisons, 0);
+    // One key: its only step comes before the build, which moves nothing.
+    assert.equal(await page.evaluate(runCounts), pos.steps === 1 ? null : `${compared} (≤ ${comparisonBound(keys.length)})`, name);
+    assert.ok(compared <= comparisonBound(keys.length), name);
+    assert.match(await page.locator("#sentence").textContent(), new RegExp(`The keys are ascending in slots 1 to ${keys.length}: `), name);
+  }
+  // The issue's figure: the program's ten keys take 39 comparisons.
+  await sort(page, PROGRAM);
+  await last(page);
+  assert.equal(await page.evaluate(runCounts), "39 (≤ 52)");
+});
+
+// Run in the page: each slot's mark, the array's sorted cells, whether an edge reaches a sorted slot, and the tree's name.
+function look() {
+  const marks = Object.fromEntries([...document.querySelectorAll("#tree g[data-slot]")].map((g) => [g.dataset.slot, g.dataset.mark]));
+  const keys = Object.fromEntries([...document.querySelectorAll("#tree g[data-slot]")].map((g) => [g.dataset.slot, Number(g.querySelector("text.key")?.textContent)]));
+  return {
+    kind: document.getElementById("sentence").dataset.kind,
+    sentence: document.getElementById("sentence").textContent,
+    marks, keys,
+    cells: [...document.querySelectorAll("#array .cell.sorted")].map((c) => Number(c.dataset.slot)),
+    squares: [...document.querySelectorAll('#tree g[data-mark="sorted"] rect.shape')].length,
+    edges: document.querySelectorAll("#tree .edges > *").length,
+    name: document.getElementById("tree").getAttribute("aria-label"),
+  };
+}
+
+test("the sorted part is drawn, and named, apart from the heap, its boundary moving left a slot a round", async () => {
+  await sort(page, PROGRAM);
+  const steps = await everyStep(page, look);
+  const n = PROGRAM.length;
+  let boundary = n + 1;
+  for (const [i, s] of steps.entries()) {
+    const where = `step ${i + 1} (${s.kind})`;
+    if (s.kind === "store") boundary -= 1;
+    const sorted = Object.keys(s.marks).filter((k) => s.marks[k] === "sorted").map(Number);
+    const want = Array.from({ length: n + 1 - boundary }, (_, k) => boundary + k);
+    assert.deepEqual(sorted, want, where);
+    assert.deepEqual(s.cells, want, `${where}: the array's sorted cells`);
+    assert.equal(s.squares, want.length, `${where}: sorted keys are squares`);
+    // The tree's edges reach only slots 2..boundary − 1: none hangs a sorted slot.
+    assert.equal(s.edges, Math.min(boundary - 1, n) - 1, `${where}: edges`);
+    if (want.length) {
+      const sortedKeys = want.map((k) => s.keys[k]);
+      assert.deepEqual(sortedKeys, [...sortedKeys].sort((a, b) => a - b), `${where}: ascending`);
+      const heapKeys = Object.keys(s.keys).map(Number).filter((k) => k < boundary && s.marks[k] !== "hole" && !Number.isNaN(s.keys[k]));
+      if (s.kind === "store") for (const k of heapKeys) assert.ok(s.keys[k] <= sortedKeys[0], `${where}: slot ${k} above the sorted part`);
+      const span = want.length === 1 ? `slot ${want[0]}` : `slots ${want[0]} to ${n}`;
+      // Its keys with their tags, as a screen reader hears them: "3, tagged b".
+      assert.ok(s.name.replace(/, tagged \w+/g, "").endsWith(`Sorted, ${span}: ${sortedKeys.join(", ")}.`), `${where}: ${s.name}`);
+    } else {
+      assert.ok(!s.name.includes("Sorted"), where);
+    }
+  }
+  assert.equal(boundary, 2, "n − 1 rounds, the last storing into slot 2");
+  assert.ok(await page.locator('#legend li[data-mark="sorted"]').count() === 1, "the legend names the sorted mark");
+  // Every store says why the largest goes to slot m.
+  for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+});
+
+// The statement each kind of step is lit by: when it compared keys, when it did not.
+const C = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
+const STOP = C("if (!(key < heap[j].key)) {");
+const FOR = C("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
+const DECIDES = {
+  buildAside: [null, C("const Element<Type> x = heap[i];")],
+  sink: [STOP, null],
+  buildRest: [STOP, FOR],
+  top: [null, C("const Element<Type> x = heap[1];")],
+  end: [null, C("const Element<Type> end = heap[m];")],
+  place: [STOP, FOR],
+  store: [null, C("heap[m] = x;")],
+};
+
+// Run in the page: the step's kind and operation, whether it compared, its operation's lines, and what is lit.
+function lit() {
+  const text = (li) => ({ number: Number(li.dataset.line), text: li.querySelector("code").textContent.trim() });
+  const op = Number(document.getElementById("step-line").textContent.match(/operation (\d+) of/)?.[1] ?? 0);
+  const anchors = Engine.sourceCode().anchors;
+  return {
+    kind: document.getElementById("sentence").dataset.kind, op,
+    compared: Number(document.querySelector("#counts-body td")?.textContent.match(/^(\d+)/)[1] ?? 0),
+    opLines: op === 0 ? [] : [...new Set(operations()[op - 1].events.map((e) => anchors[e.line].line))],
+    lit: [...document.querySelectorAll('#code-lines [aria-current="true"]')].map(text),
+    ran: [...document.querySelectorAll("#code-lines li.ran")].map(text),
+  };
+}
+
+test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {
+  const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n").map((l) => l.trim());
+  await sort(page, [5, 5, -1, 3, 5, 0, -1, 8, 2, 9, 5]);
+  const steps = await everyStep(page, lit);
+  const marked = new Map();
+  let before = 0;
+  for (const [i, s] of steps.entries()) {
+    const where = `step ${i + 1} (${s.kind})`;
+    if (s.op === 0) { assert.deepEqual([...s.lit, ...s.ran], [], where); continue; }
+    const compared = s.compared > (steps[i - 1].op === s.op ? before : 0);
+    before = s.compared;
+    assert.equal(s.lit.length, 1, where);
+    const want = DECIDES[s.kind][compared ? 0 : 1];
+    assert.ok(want, `${where}: ${compared ? "compared" : "compared nothing"}, which it cannot`);
+    assert.match(s.lit[0].text, want, where);
+    for (const l of [...s.lit, ...s.ran]) {
+      assert.equal(l.text, header[l.number - 1], `${where}: line ${l.number} is not the header's`);
+      assert.ok(s.opLines.includes(l.number), `${where}: line ${l.number} did not run`);
+    }
+    if (!marked.has(s.op)) marked.set(s.op, { lines: new Set(), ran: s.opLines });
+    for (const l of [...s.lit, ...s.ran]) marked.get(s.op).lines.add(l.number);
+  }
+  for (const [op, m] of marked) assert.deepEqual([...m.lines].sort(), [...m.ran].sort(), `operation ${op}`);
+});
+
+test("a link restores the view, the keys and the step, in either language; Undo brings the keys before back", async () => {
+  const keys = [9, 1, 8, 2, 7, 3];
+  await sort(page, [4, 4, 1]);
+  await sort(page, keys);
+  for (let i = 0; i < 17; i++) await button(page, "Next step").click();
+  const hash = await page.evaluate(() => location.hash);
+  assert.equal(hash, `#view=heapsort&lang=en&keys=${keys.join(",")}&step=18`);
+  const seen = async (p) => ({ line: await p.locator("#step-line").textContent(), cells: await cells(p), tree: await treeName(p) });
+  const here = await seen(page);
+  const { page: other } = await open({ hash });
+  assert.deepEqual(await seen(other), here);
+  // The same link in Korean: the same step, its words Korean.
+  const { page: ko } = await open({ hash: hash.replace("lang=en", "lang=ko") });
+  assert.deepEqual(await cells(ko), here.cells);
+  assert.match(await ko.locator("#step-line").textContent(), / 18단계 · /);
+  assert.equal(await ko.getByRole("button", { name: "힙 정렬", exact: true }).getAttribute("aria-pressed"), "true");
+  await button(page, "Undo").click();
+  await last(page);
+  assert.deepEqual((await cells(page)).map((c) => Number(c.key)), [1, 4, 4]);
+});
+
+test("in Korean, every step is said in Korean, with no English word and nothing missing", async () => {
+  const { page: ko } = await open({ query: "?lang=ko" });
+  await ko.getByRole("button", { name: "힙 정렬", exact: true }).click();
+  const said = await everyStep(ko, () => document.getElementById("sentence").textContent);
+  for (const s of said) {
+    assert.ok(!/undefined|NaN|null|\b(slot|the|is|and)\b/.test(s), s);
+    assert.match(s, /[가-힣]/, s);
+  }
+  assert.match(said.at(-1), /키가 1번부터 10번 칸까지 오름차순입니다: 2, 3ᵃ, 3ᵇ, 5, 8, 9, 11, 15, 20, 22\./);
+  assert.ok(said.some((s) => s.includes("왜 그 칸일까요?")), "no store says why");
+});
+
+test("practice asks where the largest is and which key is placed again, and scores the right answers", async () => {
+  const { page: p } = await open({ hash: "#view=heapsort&lang=en&keys=6,2,9,4&step=1" });
+  await p.getByRole("switch", { name: "Practice" }).click();
+  const questions = [];
+  for (;;) {
+    if ((await p.locator("#next").getAttribute("aria-disabled")) === "true") break;
+    await button(p, "Next step").click();
+    const q = await p.locator("#sentence").textContent();
+    if (!q.startsWith("Your turn:")) continue;
+    questions.push(q);
+    const answer = await p.evaluate(() => page.steps[page.position + 1]?.ask?.answer ?? page.steps[page.position].ask.answer);
+    await p.locator(`#tree g[data-slot="${answer}"]`).click();
+  }
+  assert.ok(questions.some((q) => /takes the largest key of the heap, x\. Click the slot it is in\./.test(q)), questions.join("\n"));
+  assert.ok(questions.some((q) => /Which key must be placed again\?/.test(q)), questions.join("\n"));
+  assert.equal(await p.locator("#score").textContent(), `Practice: ${questions.length} of ${questions.length} right`);
+});
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+test("axe-core finds no serious or critical violation in the view, in either language and scheme", async () => {
+  for (const [lang, colorScheme] of [["en", "light"], ["ko", "dark"]]) {
+    const { page: p } = await open({ hash: `#view=heapsort&lang=${lang}&keys=${PROGRAM.join(",")}&step=45`, colorScheme });
+    await p.evaluate(axeSource);
+    const result = await p.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    const bad = result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id);
+    assert.deepEqual(bad, [], `${lang}, ${colorScheme}`);
+  }
+});
+
+test("the handout gives the whole array after the build and after each round, the last ascending", async () => {
+  for (const [lang, name, heading] of [["en", "Handout", /^Operation 1: Build a heap of 10 keys$/], ["ko", "학습지", /키 10개로 힙 만들기/]]) {
+    const { page: p } = await open({ hash: `#view=heapsort&lang=${lang}&keys=${PROGRAM.join(",")}&step=1` });
+    await p.evaluate(() => { window.print = () => {}; });
+    await button(p, name).click();
+    await p.emulateMedia({ media: "print" });
+    const [worksheet, answers] = await p.evaluate(() => [...document.querySelectorAll("#handout-print .half")].map((h) =>
+      [...h.querySelectorAll(".item")].map((i) => ({ heading: i.querySelector("h3").textContent,
+                                                     cells: [...i.querySelectorAll("td")].map((t) => t.textContent) }))));
+    // One item an operation: nothing written cuts the run otherwise.
+    assert.equal(answers.length, PROGRAM.length, lang);
+    assert.match(answers[0].heading, heading);
+    assert.ok(worksheet.every((item) => item.cells.length === PROGRAM.length && item.cells.every((c) => c === "")), lang);
+    const arrays = answers.map((item) => item.cells.map(Number));
+    assert.ok(arrays.every((a) => a.length === PROGRAM.length), `${lang}: an array cut to its heap`);
+    assert.deepEqual(arrays.at(-1), [...PROGRAM].sort((a, b) => a - b), lang);
+    // After round m, slots m..n hold the n − m + 1 largest keys, ascending.
+    arrays.slice(1).forEach((a, r) => {
+      const m = PROGRAM.length - r;
+      assert.deepEqual(a.slice(m - 1), [...PROGRAM].sort((x, y) => x - y).slice(m - 1), `${lang}, round m = ${m}`);
+    });
+  }
+});
