@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
-// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest)
+// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest,
+//                                               b<key>,<key>,... builds the heap of them)
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "heap/max_heap.h"
 
@@ -24,6 +26,13 @@ int main(int argc, char** argv)
         std::cout.rdbuf(messages.rdbuf());
         if (op[0] == 'i') {
             heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});
+        } else if (op[0] == 'b') {
+            std::vector<Element<int>> keys;
+            std::istringstream items(op.substr(1));
+            for (std::string key; std::getline(items, key, ',');) {
+                keys.push_back(Element<int>{std::atoi(key.c_str())});
+            }
+            heap.Build(keys.begin(), keys.end());
         } else {
             heap.DeleteMax(removed);
         }
