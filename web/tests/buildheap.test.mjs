@@ -257,6 +257,23 @@ test("in Korean: every step said, the view and its button named, the counts and 
   assert.ok(await page.getByRole("link", { name: "이 삽입을 힙 보기에서 열기" }).isVisible());
 });
 
+test("the handout's worksheet names the keys to build from, and its answer key is the header's heap of them", async () => {
+  const keys = [9, 4, 9, 1, 30, 2, 17];
+  const { page: sheet } = await open({ hash: link(keys), width: 794, height: 1123 });
+  await sheet.evaluate(() => { window.print = () => {}; });
+  await button(sheet, "Handout").click();
+  await sheet.emulateMedia({ media: "print" });
+  const halves = await sheet.evaluate(() => [...document.querySelectorAll("#handout-print .half")].map((half) => ({
+    headings: [...half.querySelectorAll(".item h3")].map((h) => h.textContent),
+    cells: [...half.querySelectorAll(".item td")].map((td) => td.textContent),
+  })));
+  assert.equal(halves.length, 2);
+  for (const half of halves) assert.deepEqual(half.headings, ["Operation 1: Build from 7 keys: 9, 4, 9, 1, 30, 2, 17"]);
+  assert.ok(halves[0].cells.every((c) => c === ""), "the worksheet gives the answer away");
+  assert.deepEqual(halves[1].cells.map(Number), native(7, [`b${keys.join(",")}`]).at(-1));
+  await sheet.context().close();
+});
+
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 for (const lang of ["en", "ko"]) {
   test(`axe-core finds no serious or critical violation in a sink, with a question asked too (${lang})`, async () => {

@@ -73,7 +73,8 @@ Views.add((() => {
     steps: BuildheapSteps.steps,
     sentence,
     gloss: (line) => line.trim(),
-    opName: (op, w) => w.opBuild(op.keys.length),
+    // The handout names the keys too, which its worksheet asks to be built.
+    opName: (op, w, how) => w.opBuild(op.keys.length) + (how?.handout ? `: ${op.keys.join(", ")}` : ""),
     bound: (op) => ({ n: op.keys.length, log: log2(op.keys.length), comparisons: 2 * op.keys.length,
                       copies: 3 * op.keys.length, rule: "build" }),
     // Beside the build's counts: the same keys inserted one by one, with a link
