@@ -80,6 +80,12 @@ for (const c of CASES) {
     // Slots n/2 down to 1 are sunk, each named; the leaves above n/2 are said to need nothing.
     const sunk = steps.filter((s) => s.kind === "aside").map((s) => Number(s.sentence.match(/(?:sinks|last parent,) slot (?:\d+\/2 = )?(\d+)/)[1]));
     assert.deepEqual(sunk, upTo(Math.floor(n / 2)).reverse());
+    // Each comparison and move of a sink names the slot it sinks.
+    let sinking = null;
+    for (const s of steps) {
+      if (s.kind === "aside") sinking = s.sentence.match(/slot (?:\d+\/2 = )?(\d+)[:.]/)[1];
+      if (s.kind === "sink" || s.kind === "rest") assert.match(s.sentence, new RegExp(`^Sinking slot ${sinking}'s `), s.sentence);
+    }
     const leaves = Math.floor(n / 2) + 1 === n ? `Slot ${n} is a leaf` : `Slots ${Math.floor(n / 2) + 1} to ${n} are leaves`;
     if (n > 1) assert.match(steps.find((s) => s.kind === "aside").sentence, new RegExp(`${leaves}: .*nothing is done for them`));
     assert.match(steps.at(-1).sentence, n === 1 ? /no parent to sink/ : new RegExp(`a heap now: .*the largest key, ${Math.max(...c.keys)}\\S*, is in slot 1\\.$`));

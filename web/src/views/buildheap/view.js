@@ -45,11 +45,11 @@ Views.add((() => {
     switch (step.kind) {
       case "lay": return (step.to === 1 ? say.layFirst(s) : say.lay(s)) + built;
       case "aside": return (step.first ? say.leaves(s) : say.next(s)) + say.aside(s);
-      case "sink": return `${children(s.choice)} ${say.sink(s)}`;
+      case "sink": return `${say.sinking(s)}${children(s.choice)} ${say.sink(s)}`;
       case "rest": {
         const c = s.choice;
-        const why = c.child === null ? say.restLeaf(s)
-          : (c.pair ? `${children(c)} ` : "") + (step.choice.childValue === step.key ? say.restEqual(s, !c.pair) : say.restSmaller(s, !c.pair));
+        const why = say.sinking(s) + (c.child === null ? say.restLeaf(s)
+          : (c.pair ? `${children(c)} ` : "") + (step.choice.childValue === step.key ? say.restEqual(s, !c.pair) : say.restSmaller(s, !c.pair)));
         return why + (step.stayed ? say.stayed(s) : "") + say.done(s) + built;
       }
       default: return say[step.kind](s);
@@ -128,6 +128,7 @@ Views.add((() => {
           },
           next: (s) => `Below slot ${s.node}, both subtrees are heaps now: BuildSlots sinks slot ${s.node}. `,
           aside: (s) => `Its key, ${s.value}, is held aside (x), and slot ${s.node} is a hole.`,
+          sinking: (s) => `Sinking slot ${s.node}'s ${s.key}: `,
           childrenEqual: (c) => `The hole's children, slots 2·${c.hole} = ${c.child} and 2·${c.hole}+1 = ${c.other}, hold equal keys, ${c.childValue} and ${c.otherValue}: of two equal children the left one, slot ${c.child}, is taken.`,
           childrenOne: (c) => `The hole's only child is slot 2·${c.hole} = ${c.child}, holding ${c.childValue}.`,
           childrenTwo: (c) => `Of the hole's children, slots 2·${c.hole} = ${c.children[0]} and 2·${c.hole}+1 = ${c.children[1]}, slot ${c.child} holds the larger key, ${c.childValue}, against slot ${c.other}'s ${c.otherValue}.`,
@@ -177,6 +178,7 @@ Views.add((() => {
           },
           next: (s) => `${s.node}번 칸 아래의 두 서브트리는 이제 힙입니다. BuildSlots가 ${s.node}번 칸을 내려 보냅니다. `,
           aside: (s) => `그 키 ${ko(s.value, "을", "를")} 따로 두고(x), ${s.node}번 칸은 빈자리가 됩니다.`,
+          sinking: (s) => `${s.node}번 칸의 ${ko(s.key, "을", "를")} 내려 보내는 중: `,
           childrenEqual: (c) => `빈자리의 자식인 2·${c.hole} = ${c.child}번과 2·${c.hole}+1 = ${c.other}번 칸에 같은 키 ${c.childValue}${josa(c.childValue, "과", "와")} ${ko(c.otherValue, "이", "가")} 있습니다. 같은 두 자식 중에서는 왼쪽인 ${c.child}번 칸을 고릅니다.`,
           childrenOne: (c) => `빈자리의 자식은 2·${c.hole} = ${c.child}번 칸 하나뿐이며, ${ko(c.childValue, "을", "를")} 담고 있습니다.`,
           childrenTwo: (c) => `빈자리의 자식은 2·${c.hole} = ${c.children[0]}번과 2·${c.hole}+1 = ${c.children[1]}번 칸이며, ${c.child}번 칸의 ${ko(c.childValue, "이", "가")} ${c.other}번 칸의 ${c.otherValue}보다 큽니다.`,
