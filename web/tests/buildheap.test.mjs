@@ -43,6 +43,7 @@ function look() {
     rows: [...document.querySelectorAll("#counts-body tr")].map((tr) => [...tr.querySelectorAll("td")]
       .map((td) => td.textContent.match(/^([\d,]+) \(≤ ([\d,]+)\)$/).slice(1).map((n) => Number(n.replace(/,/g, ""))))),
     bound: document.getElementById("counts-bound").textContent,
+    name: document.getElementById("tree").getAttribute("aria-label"),
   };
 }
 
@@ -90,6 +91,9 @@ for (const c of CASES) {
     if (n > 1) assert.match(steps.find((s) => s.kind === "aside").sentence, new RegExp(`${leaves}: .*nothing is done for them`));
     assert.match(steps.at(-1).sentence, n === 1 ? /no parent to sink/ : new RegExp(`a heap now: .*the largest key, ${Math.max(...c.keys)}\\S*, is in slot 1\\.$`));
     assert.equal(steps.filter((s) => s.kind === "lay").length, n);
+    // A screen reader hears an array being built, and a heap once Build has returned.
+    assert.ok(steps.slice(1, -1).every((s) => s.name.startsWith("Not yet built: ")), steps[1].name);
+    assert.match(steps.at(-1).name, /^Built: the array is a heap\. Max-heap/);
     for (const [i, s] of steps.entries()) assert.ok(!/undefined|NaN|null/.test(s.sentence), `step ${i + 1}: ${s.sentence}`);
   });
 }

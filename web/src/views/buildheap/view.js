@@ -64,7 +64,6 @@ Views.add((() => {
     source: "build",    // source_code()'s part the code pane shows
     // The loop's test that can end a sink with no key compared (j <= n): where a step compared none, it decided.
     tests: ["SinkFor"],
-    entry: "heap",
     edit: { keys: { max: 63 } },
     link: ["keys"],
     program: (data) => makeRun(data.heap.keys),
@@ -72,6 +71,12 @@ Views.add((() => {
     legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared"],
     steps: BuildheapSteps.steps,
     sentence,
+    // Until Build returns, the tree is an array being built (a heap only if its keys came in as one); its last step, a heap.
+    heapState(step, w) {
+      if (step.op === 0) return null;
+      const o = w.heapState[step.built ? "built" : "building"];
+      return { kind: step.built ? w.treeKind : w.vectorKind, note: o.note, broken: false, line: o.line, said: o.said };
+    },
     gloss: (line) => line.trim(),
     // The handout names the keys too, which its worksheet asks to be built.
     opName: (op, w, how) => w.opBuild(op.keys.length) + (how?.handout ? `: ${op.keys.join(", ")}` : ""),
@@ -97,7 +102,11 @@ Views.add((() => {
         note: "MaxHeap::Build: the keys laid into slots 1 to n in their order, then each parent sunk, from the last one up to the root.",
         transcriptNote: "Build writes nothing.",
         codeNote: "The page's traced key is not cheap to copy, so SinkFrom takes the plain loop for it; MaxHeap<int> takes a faster one with the same moves.",
-        treeKind: "Max-heap", handLabel: "held aside",
+        treeKind: "Max-heap", vectorKind: "Array", handLabel: "held aside",
+        heapState: {
+          building: { note: "Not yet built", line: " · not yet built", said: "Not yet built: until BuildSlots has sunk slot 1, the array need not be a heap." },
+          built: { note: "Built: a heap", line: " · a heap now", said: "Built: the array is a heap." },
+        },
         act: "Build",
         opBuild: (n) => `build from ${enPlural(n, "key", "keys")}`,
         boundName: { build: "Build" },
@@ -147,7 +156,11 @@ Views.add((() => {
         note: "MaxHeap::Build: 키를 순서대로 1번부터 n번 칸에 놓은 뒤, 마지막 부모부터 루트까지 각 부모를 내려 보냅니다.",
         transcriptNote: "Build는 아무것도 쓰지 않습니다.",
         codeNote: "이 페이지가 추적하는 키는 복사 비용이 싸지 않아서 SinkFrom은 단순한 반복문을 씁니다. MaxHeap<int>는 이동이 같은 더 빠른 반복문을 씁니다.",
-        treeKind: "최대 힙", handLabel: "따로 둔 키",
+        treeKind: "최대 힙", vectorKind: "배열", handLabel: "따로 둔 키",
+        heapState: {
+          building: { note: "아직 만드는 중", line: " · 아직 만드는 중", said: "아직 만드는 중: BuildSlots가 1번 칸까지 내려 보내기 전에는 배열이 힙이 아닐 수 있습니다." },
+          built: { note: "완성: 힙", line: " · 이제 힙", said: "완성: 배열은 힙입니다." },
+        },
         act: "만들기",
         opBuild: (n) => `키 ${n}개로 힙 만들기`,
         boundName: { build: "Build" },
