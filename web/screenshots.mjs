@@ -2,7 +2,8 @@
 // Takes the README's pictures of heap_stepper.html in Debian's Chromium: a
 // removal's middle step with its code at 1280×800, at 375×700 and on a
 // projector at 150 % (853×480), a practice question answered at a tie, the
-// min-queue view in the middle of a pop, and the first page of the handout.
+// min-queue view in the middle of a pop, the Build heap view sinking a slot,
+// and the first page of the handout.
 // DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
 // page is made from (docs/pictures.py), so that a stale one can be told.
 //
@@ -37,6 +38,9 @@ const SHOTS = [
   { name: "heap_stepper-minqueue.png", width: 1280, height: 800, hash: "#view=minqueue&lang=en&step=35" },
   // Heapsort on the program's ten keys, round m = 6 storing 9: slots 6 to 10 sorted, apart from the heap.
   { name: "heap_stepper-heapsort.png", width: 1280, height: 800, hash: "#view=heapsort&lang=en&keys=5,3,11,3,15,2,8,22,20,9&step=45" },
+  // The build of the program's ten keys, slot 2 sinking: 20 moves up, and the Counts set the inserts beside it.
+  { name: "heap_stepper-buildheap.png", width: 1280, height: 800,
+    hash: "#view=buildheap&lang=en&keys=5,3,11,3,15,2,8,22,20,9&step=21" },
   // The handout's first worksheet page, printed from the program's run: A4's width at 96 px an inch.
   { name: "heap_stepper-handout.png", width: 794, height: 1123, hash: "#RUN&step=1", handout: true },
 ];

@@ -150,6 +150,12 @@ const Code = (() => {
         bounds.boundComparisons, bounds.boundCopies);
     note.textContent = words.bound({ ...b, ...words.rules[b.rule],
                                      what: words.boundName[op.kind] ?? op.kind });
+    // Another run a view sets beside its own (the build's keys inserted one by one): its rows, and links.
+    const beside = view.beside?.(runShown(), words);
+    if (!beside) return;
+    for (const r of beside.rows) row(...r);
+    note.append(` ${beside.note}`);
+    for (const link of beside.links) note.append(" ", Object.assign(document.createElement("a"), { href: link.href, textContent: link.text }));
   }
 
   return { load, show, scroll, totals, counts };

@@ -86,7 +86,7 @@ const Handout = (() => {
       for (let i = from; i <= k; i++) {
         const op = ops[i - 1];
         const last = page.steps[page.opLast[i]];
-        let name = view.opName(op, w);
+        let name = view.opName(op, w, { handout: true });
         name = name.charAt(0).toUpperCase() + name.slice(1);
         if (typeof op.removed === "number" && !numbersIn(name).includes(op.removed)) name += TEXT[page.lang].removed(op.removed);
         if (last.dropped !== null && last.dropped !== undefined) name += TEXT[page.lang].dropped;

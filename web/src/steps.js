@@ -47,6 +47,24 @@ const Steps = (() => {
     choice.equal = between.aValue === between.bValue;
   }
 
+  // What the comparisons before a sink step said about the hole's children, in
+  // a heap whose root is slot 1 (the heap's SinkOneLevel): less(left, right)
+  // takes the right one only when the left is strictly smaller.
+  const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
+  function sinkChoice(compares, hole, count) {
+    const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot"));
+    const withKey = compares.find((c) => at(c.a, "aside"));
+    const choice = { hole, children: heapChildren(hole, count), pair: Boolean(between), equal: false, child: null,
+                     childValue: null, other: null, otherValue: null };
+    if (between) {
+      takeSibling(choice, between);
+    } else if (withKey) {
+      choice.child = withKey.b.index;
+      choice.childValue = withKey.bValue;
+    }
+    return choice;
+  }
+
   // The engine leaves out `before` where an operation moved no key: the slots
   // are then as the operation before it left them.
   function fillBefore(ops, initial) {
@@ -142,8 +160,8 @@ const Steps = (() => {
   }
   const handId = (step) => step.held ? step.held.aside ?? step.held.argument ?? null : null;
 
-  return { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, clearTable, enter, tagText, tagOf,
-           named, places, identify, handId };
+  return { isCompare, isLine, at, make, ran, takeSibling, sinkChoice, fillBefore, cover, keyTable, clearTable, enter,
+           tagText, tagOf, named, places, identify, handId };
 })();
 
 // The views, in the order of their buttons. Each module under views/ adds its

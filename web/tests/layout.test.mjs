@@ -16,7 +16,7 @@ const SIZES = [[1280, 800], [1366, 768], [375, 700]];
 // Short screens; all but the 1280×600 window take the presentation layout.
 const SHORT = [[853, 480], [640, 360], [853, 400], [1280, 600]];
 const NEXT = { en: "Next step", ko: "다음 단계" };
-const RUNS = { en: ["maxheap_walk", "minqueue_drain", "Heapsort"], ko: ["maxheap_walk", "minqueue_drain", "힙 정렬"] };
+const RUNS = { en: ["maxheap_walk", "minqueue_drain", "Build heap", "Heapsort"], ko: ["maxheap_walk", "minqueue_drain", "힙 만들기", "힙 정렬"] };
 
 // Run in the page: the boxes that must be in view, and whether the sentence fits its own.
 // `drawn` is what the tree draws (every node, side key and label), not its box, which may scroll.
@@ -77,7 +77,8 @@ for (const [width, height] of [...SIZES, ...SHORT]) {
             assert.deepEqual(s[part], steps[0][part], `${where}: ${part} moved`);
           }
         });
-        assert.ok(steps.length > 60, `${run}: only ${steps.length} steps`);
+        // Every step was walked: the build of the program's ten keys is the shortest run, 26 steps.
+        assert.ok(steps.length >= 26, `${run}: only ${steps.length} steps`);
       }
       assert.equal(await button(page, NEXT[lang]).count(), 1);
       assert.deepEqual(problems, []);

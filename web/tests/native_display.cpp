@@ -2,7 +2,8 @@
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
 // usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest,
-//        s<key>,<key>,... sorts those keys with HeapSort, in an array of their own)
+//        b<key>,<key>,... builds the heap of them, s<key>,<key>,... sorts those keys
+//        with HeapSort, in an array of their own)
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -41,6 +42,13 @@ int main(int argc, char** argv)
         std::cout.rdbuf(messages.rdbuf());
         if (op[0] == 'i') {
             heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});
+        } else if (op[0] == 'b') {
+            std::vector<Element<int>> keys;
+            std::istringstream items(op.substr(1));
+            for (std::string key; std::getline(items, key, ',');) {
+                keys.push_back(Element<int>{std::atoi(key.c_str())});
+            }
+            heap.Build(keys.begin(), keys.end());
         } else {
             heap.DeleteMax(removed);
         }

@@ -5,27 +5,10 @@
 "use strict";
 
 Views.add((() => {
-  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, clearTable, enter, identify, named,
-          handId } = Steps;
+  const { isCompare, isLine, at, make, ran, fillBefore, cover, keyTable, clearTable, enter, identify, named, handId,
+          sinkChoice } = Steps;
 
   const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
-
-  // What the comparisons before a sink step said about the hole's children.
-  function sinkChoice(compares, hole, count) {
-    const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot"));
-    const withKey = compares.find((c) => at(c.a, "aside"));
-    const kids = heapChildren(hole, count);
-    const choice = { hole, children: kids, pair: Boolean(between), equal: false, child: null, childValue: null,
-                     other: null, otherValue: null };
-    // less(left, right): the right child is taken only when the left is strictly smaller.
-    if (between) {
-      takeSibling(choice, between);
-    } else if (withKey) {
-      choice.child = withKey.b.index;
-      choice.childValue = withKey.bValue;
-    }
-    return choice;
-  }
 
   // The statements that finish a move and belong to its step: the hole's
   // index that follows the key, and the count that the last key leaves.
