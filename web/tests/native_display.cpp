@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
-// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest)
+// usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest,
+//        c<slot>:<key> changes a slot's key, d<slot> removes a slot's)
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
         std::cout.rdbuf(messages.rdbuf());
         if (op[0] == 'i') {
             heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});
+        } else if (op[0] == 'c') {
+            heap.ChangeKey(std::atoi(op.c_str() + 1), std::atoi(op.c_str() + op.find(':') + 1));
+        } else if (op[0] == 'd') {
+            heap.DeleteAt(std::atoi(op.c_str() + 1), removed);
         } else {
             heap.DeleteMax(removed);
         }
