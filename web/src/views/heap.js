@@ -149,7 +149,7 @@ Views.add((() => {
     let hole = slot;
     let count = n;
     let left = null;
-    let path = [slot];
+    const path = [slot];
     const passed = [];
     let sinking = false;
     // The first decision of Place: climb, stay or sink, asked once.
