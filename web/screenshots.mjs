@@ -3,7 +3,7 @@
 // removal's middle step with its code at 1280×800, at 375×700 and on a
 // projector at 150 % (853×480), a practice question answered at a tie, the
 // min-queue view in the middle of a pop, the Build heap view sinking a slot,
-// and the first page of the handout.
+// a heapsort round, a ChangeKey climbing, and the first page of the handout.
 // DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
 // page is made from (docs/pictures.py), so that a stale one can be told.
 //
@@ -41,6 +41,9 @@ const SHOTS = [
   // The build of the program's ten keys, slot 2 sinking: 20 moves up, and the Counts set the inserts beside it.
   { name: "heap_stepper-buildheap.png", width: 1280, height: 800,
     hash: "#view=buildheap&lang=en&keys=5,3,11,3,15,2,8,22,20,9&step=21" },
+  // The program's ten keys, then ChangeKey(9, 21): its first climb done, the hole at slot 2 under 22.
+  { name: "heap_stepper-slots.png", width: 1280, height: 800,
+    hash: "#view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,c9:21&step=34" },
   // The handout's first worksheet page, printed from the program's run: A4's width at 96 px an inch.
   { name: "heap_stepper-handout.png", width: 794, height: 1123, hash: "#RUN&step=1", handout: true },
 ];

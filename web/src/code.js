@@ -11,17 +11,21 @@
 const Code = (() => {
   let source = null;
   let shownView = null;
+  let shownSource = null;
 
   function load(text) {
     source = text;
     shownView = null;
   }
 
-  // The pane's lines for a view, drawn once per view and language.
-  function drawLines(view, words) {
+  // The part of the source a view shows for an operation: a view may pick one per operation.
+  const partOf = (view, op) => view.sourceOf ? view.sourceOf(op) : view.source;
+
+  // The pane's lines for a view's part, drawn once per part and language.
+  function drawLines(name, words) {
     const list = document.getElementById("code-lines");
     list.replaceChildren();
-    const part = source && source[view.source];
+    const part = source && source[name];
     document.getElementById("code-title").textContent = part ? words.codeTitle(part.file) : words.code;
     const captions = Boolean(part) && part.functions.some((f) => f.readable);
     document.getElementById("code-note").textContent = !source ? words.codeMissing
@@ -47,10 +51,10 @@ const Code = (() => {
     }
   }
 
-  // The line an anchor stands for in this view, or null.
-  function lineOf(anchor, view) {
+  // The line an anchor stands for in this part, or null.
+  function lineOf(anchor, name) {
     const tie = source && anchor ? source.anchors[anchor] : null;
-    return tie && (tie.views ?? [tie.view]).includes(view.source) ? tie.line : null;
+    return tie && (tie.views ?? [tie.view]).includes(name) ? tie.line : null;
   }
 
   // The events of its operation a step covers.
@@ -62,15 +66,18 @@ const Code = (() => {
   function marked(step, op, view) {
     const events = covered(step, op);
     const test = events.findLast((e) => Steps.isCompare(e) || view.tests.includes(e.line));
-    const decided = lineOf(test ? test.line : step.line, view);
-    const ran = new Set(events.map((e) => lineOf(e.line, view)).filter((l) => l !== null && l !== decided));
+    const name = partOf(view, op);
+    const decided = lineOf(test ? test.line : step.line, name);
+    const ran = new Set(events.map((e) => lineOf(e.line, name)).filter((l) => l !== null && l !== decided));
     return { decided, ran };
   }
 
   function show(step, op, view, words, langChanged) {
-    if (shownView !== view.name || langChanged) {
-      drawLines(view, words);
+    const name = partOf(view, op);
+    if (shownView !== view.name || shownSource !== name || langChanged) {
+      drawLines(name, words);
       shownView = view.name;
+      shownSource = name;
     }
     const list = document.getElementById("code-lines");
     for (const lit of list.querySelectorAll('[aria-current="true"]')) lit.removeAttribute("aria-current");

@@ -43,9 +43,11 @@ function addOperations(make, capacity = runShown().capacity) {
   const base = fresh ? [] : r.ops;
   const cut = fresh ? 0 : page.steps[page.position].op;
   const dropped = r.ops.length - cut;
-  remember();
   engineTo(capacity, base, cut);
   const added = make();
+  // The engine refused and changed nothing: nor does the page.
+  if (added === null) return { added, dropped, cut, fresh };
+  remember();
   const ops = base.slice(0, cut).concat(added);
   page.runs[page.view.name] = { capacity, ops, run: false };
   engineHolds(capacity, ops, ops.length);
@@ -82,6 +84,47 @@ function insertKeys() {
   if (full.length) said.push(w.dropped(full.length <= 6 ? full : [...full.slice(0, 3), full.at(-1)], full.length));
   if (dropped > 0) said.push(w.droppedOps(cut, dropped));
   message("status", said.join(" "));
+}
+
+// Whether the engine refused a ChangeKey or DeleteAt: a slot outside the heap, and nothing changed.
+const refused = (op) => (op.kind === "changeKey" && !op.changed) || (op.kind === "deleteAt" && op.removed === null);
+
+// The slot the Slot field names, as an int, or null once it has said why not.
+function typedSlot() {
+  const text = $("slot").value.trim();
+  const k = Input.key(text);
+  if (k.error) message("alert", words().errors.slot(text));
+  return k.error ? null : k.key;
+}
+
+// ChangeKey or DeleteAt on the slot typed. The engine decides whether the slot
+// is inside the heap; a refusal is named, and no operation is added. Returns whether one was.
+function slotOperation(slot, call) {
+  const { added, dropped, cut } = addOperations(() => {
+    const op = call();
+    if (!refused(op)) return [op];
+    message("alert", words().errors.slotOutside(slot, op.countBefore));
+    return null;
+  });
+  if (added && dropped > 0) message("status", words().droppedOps(cut, dropped));
+  return added !== null;
+}
+
+function changeKey() {
+  clearMessages();
+  const slot = typedSlot();
+  if (slot === null) return;
+  const parsed = Input.keys($("keys").value, words().errors);
+  const w = words();
+  if (parsed.error) { message("alert", $("keys").value.trim() === "" ? w.errors.newKey : parsed.error); return; }
+  if (parsed.keys.length > 1) { message("alert", w.errors.oneKey(parsed.keys.length)); return; }
+  if (slotOperation(slot, () => Engine.changeKey(slot, parsed.keys[0]))) $("keys").value = "";
+}
+
+function removeSlot() {
+  clearMessages();
+  const slot = typedSlot();
+  if (slot !== null) slotOperation(slot, () => Engine.deleteAt(slot));
 }
 
 function removeLargest() {

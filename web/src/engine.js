@@ -35,6 +35,9 @@ const Engine = (() => {
 
   const insert = (key) => call("heap_insert", key);
   const remove = () => call("heap_remove");
+  // ChangeKey and DeleteAt: for a slot outside the heap the engine's reply says refused, and nothing changed.
+  const changeKey = (slot, key) => call("heap_change_key", slot, key);
+  const deleteAt = (slot) => call("heap_delete_at", slot);
 
   // Many keys in one call, through the module's memory: the reply's pointer,
   // or its operations when `read`.
@@ -56,7 +59,9 @@ const Engine = (() => {
       if (op.kind === "insert") { keys.push(op.key); continue; }
       if (keys.length) insertManyRaw(keys, false);
       keys = [];
-      module._heap_remove();
+      if (op.kind === "changeKey") module._heap_change_key(op.slot, op.key);
+      else if (op.kind === "deleteAt") module._heap_delete_at(op.slot);
+      else module._heap_remove();
     }
     if (keys.length) insertManyRaw(keys, false);
   }
@@ -89,5 +94,5 @@ const Engine = (() => {
     module = await createStepper();
   }
 
-  return { load, reset, insert, insertMany, remove, replay, run, withKeys, program, sourceCode, decode };
+  return { load, reset, insert, insertMany, remove, changeKey, deleteAt, replay, run, withKeys, program, sourceCode, decode };
 })();

@@ -60,7 +60,7 @@ function runOfLink(link, view) {
     engineHolds(null);
     return run;
   }
-  const tokens = link.ops.map((k) => k === null ? "r" : String(k)).join(",");
+  const tokens = link.ops.map(Link.token).join(",");
   const shown = page.runs[view.name];
   if (shown.capacity === link.capacity && Link.tokens(shown.ops) === tokens) return shown;
   const program = programRun(view);
@@ -69,8 +69,17 @@ function runOfLink(link, view) {
   const ops = [];
   let keys = [];
   const flush = () => { if (keys.length) ops.push(...Engine.insertMany(keys)); keys = []; };
-  for (const k of link.ops) {
-    if (k === null) { flush(); ops.push(Engine.remove()); } else keys.push(k);
+  for (const [i, k] of link.ops.entries()) {
+    if (typeof k === "number") { keys.push(k); continue; }
+    flush();
+    if (k === null) { ops.push(Engine.remove()); continue; }
+    const op = k.kind === "changeKey" ? Engine.changeKey(k.slot, k.key) : Engine.deleteAt(k.slot);
+    // The engine refused a slot outside the heap: so does the link, naming it.
+    if (refused(op)) {
+      engineHolds(null);
+      return { why: ["slot", i + 1, Link.token(k), op.countBefore] };
+    }
+    ops.push(op);
   }
   flush();
   engineHolds(link.capacity, ops, ops.length);
@@ -96,7 +105,9 @@ function openLink(hash, how = {}) {
   const view = Views.get(link.view);
   if (!how.keepLanguage) page.lang = link.lang;
   pause();
-  page.runs[view.name] = view.edit ? runOfLink(link, view) : programRun(view);
+  const run = view.edit ? runOfLink(link, view) : programRun(view);
+  if (run.why) return refuse(run.why);
+  page.runs[view.name] = run;
   page.view = view;
   buildSteps();
   if (link.step > page.steps.length) return refuse(["step", link.step, page.steps.length]);

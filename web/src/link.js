@@ -2,25 +2,52 @@
 // A link to any step: the URL's fragment holds the view, the language, the
 // view's own fields (its `link`: for the heap view the capacity and the
 // operations) and the step, e.g.
-//   #view=heap&lang=en&capacity=20&ops=5,3,11,r&step=7
+//   #view=heap&lang=en&capacity=20&ops=5,3,11,r,c2:9,d1&step=7
 //   #view=minqueue&lang=ko&step=30
-// An operation is a key to insert (input.js's rule) or r, a removal of the
-// largest. Anything else is refused, with the reason, and the page shows the
-// program's run.
+// An operation is a key to insert (input.js's rule), r, a removal of the
+// largest, c<slot>:<key>, ChangeKey(slot, key), or d<slot>, DeleteAt(slot).
+// Anything else is refused, with the reason, and the page shows the
+// program's run; so is a slot outside the heap once the run gets there.
 "use strict";
 
 const Link = (() => {
   const MAX_OPS = 100000;
   const opTokens = new WeakMap();
 
+  // An operation as the fragment writes it: the engine's, or one read from a
+  // link (a key, null for r, or the slot operation's { kind, slot, key }).
+  function token(op) {
+    if (op === null) return "r";
+    if (typeof op === "number") return String(op);
+    if (op.kind === "insert") return String(op.key);
+    if (op.kind === "changeKey") return `c${op.slot}:${op.key}`;
+    return op.kind === "deleteAt" ? `d${op.slot}` : "r";
+  }
+
   // The operations as the fragment writes them; kept per list, which never changes once made.
   function tokens(ops) {
     let text = opTokens.get(ops);
     if (text === undefined) {
-      text = ops.map((op) => op.kind === "insert" ? String(op.key) : "r").join(",");
+      text = ops.map(token).join(",");
       opTokens.set(ops, text);
     }
     return text;
+  }
+
+  // One operation of a link: a key to insert, null for r, { kind, slot, key }
+  // for ChangeKey and DeleteAt; or undefined. A slot is read as a key is (an
+  // int): whether the heap holds it, only the run can tell.
+  function readOp(text) {
+    if (text === "r") return null;
+    const slotted = text.match(/^c([^:]*):(.*)$/) ?? text.match(/^d(.*)$/);
+    if (slotted) {
+      const slot = Input.key(slotted[1]);
+      const key = slotted.length > 2 ? Input.key(slotted[2]) : { key: 0 };
+      if (slot.error || key.error) return undefined;
+      return text[0] === "c" ? { kind: "changeKey", slot: slot.key, key: key.key } : { kind: "deleteAt", slot: slot.key };
+    }
+    const k = Input.key(text);
+    return k.error ? undefined : k.key;
   }
 
   // Each field a view's link may carry: how it is written, and read back
@@ -55,10 +82,9 @@ const Link = (() => {
         if (ops.length > MAX_OPS) return { why: ["value", "ops", `${ops.length}`] };
         const value = [];
         for (let i = 0; i < ops.length; i++) {
-          if (ops[i] === "r") { value.push(null); continue; }
-          const k = Input.key(ops[i]);
-          if (k.error) return { why: ["op", i + 1, ops[i]] };
-          value.push(k.key);
+          const op = readOp(ops[i]);
+          if (op === undefined) return { why: ["op", i + 1, ops[i]] };
+          value.push(op);
         }
         return { value };
       },
@@ -106,5 +132,5 @@ const Link = (() => {
     return { link };
   }
 
-  return { encode, parse, tokens };
+  return { encode, parse, tokens, token };
 })();

@@ -84,6 +84,8 @@ function wire() {
   on("insert", insertKeys);
   on("act", runKeys);
   on("remove", removeLargest);
+  on("change-key", changeKey);
+  on("remove-slot", removeSlot);
   on("reset", resetHeap);
   on("undo", undo);
   on("program-run", showProgramRun);

@@ -74,6 +74,9 @@ const WORDS = {
     code: "Code", counts: "Counts", legend: "Legend",
     inputTitle: "Your own keys",
     keys: "Keys", insert: "Insert", remove: "Remove largest", capacity: "Capacity", reset: "Reset",
+    slotLabel: "Slot", changeKey: "Change key", removeSlot: "Remove slot",
+    slotHelp: "Slot: one of the heap's slots, 1 to its count. Change key gives it the Keys field's one key, and Remove slot " +
+      "removes its key; the key then climbs or sinks, after the current step's operation.",
     undo: "Undo", programRun: "Program's run",
     keysHelp: "Keys: integers from −2147483648 to 2147483647 (- or −), separated by commas, spaces or line ends " +
       "(Shift and Enter). Each is inserted as one operation, after the current step's operation; Enter inserts them.",
@@ -133,6 +136,10 @@ const WORDS = {
       range: (i, t) => `Item ${i}, ${brief(t)}, lies outside −2147483648 to 2147483647.`,
       capacity: (t, b) => t === "" ? `Type a capacity, a whole number from ${b.min} to ${b.max}.` : `Capacity “${brief(t)}” is not a whole number from ${b.min} to ${b.max}.`,
       tooMany: (n, most) => `${n.toLocaleString("en")} keys: this view takes at most ${most}.`,
+      slot: (t) => t === "" ? "Type a slot, a whole number." : `Slot “${brief(t)}” is not a whole number.`,
+      slotOutside: (slot, count) => `Slot ${slot} is outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`}: nothing changed.`,
+      newKey: "Type the new key in Keys: Change key takes one.",
+      oneKey: (n) => `Change key takes one new key; Keys holds ${n.toLocaleString("en")}.`,
     },
     keysRun: (n) => `The run on your ${enPlural(n, "key", "keys")}.`,
     dropped: (keys, total) => total === 1 ? `Heap Full: the heap was full, so ${keys[0]} was dropped.`
@@ -152,7 +159,8 @@ const WORDS = {
       missing: (k) => `it has no ${k}`,
       twice: (k) => `it gives ${k} twice`,
       value: (k, v) => `its ${k} “${brief(v)}” is not allowed`,
-      op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key nor r`,
+      op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key, r, c<slot>:<key> nor d<slot>`,
+      slot: (i, v, count) => `its operation ${i}, “${brief(v)}”, names a slot outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`} there`,
       key: (i, v) => `its key ${i}, “${brief(v)}”, is not an int`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
@@ -191,6 +199,9 @@ const WORDS = {
     code: "코드", counts: "횟수", legend: "범례",
     inputTitle: "직접 넣어 보기",
     keys: "키", insert: "삽입", remove: "최댓값 삭제", capacity: "용량", reset: "초기화",
+    slotLabel: "칸", changeKey: "키 바꾸기", removeSlot: "칸 삭제",
+    slotHelp: "칸: 힙의 칸 하나, 1부터 count까지. 키 바꾸기는 키 입력란의 키 하나를 그 칸에 주고, 칸 삭제는 그 칸의 키를 뺍니다. " +
+      "그다음 키가 올라가거나 내려가며, 현재 단계의 연산 뒤에 더해집니다.",
     undo: "되돌리기", programRun: "프로그램의 실행",
     keysHelp: "키: −2147483648부터 2147483647까지의 정수(- 또는 −)를 쉼표, 공백, 줄바꿈(Shift와 Enter)으로 구분합니다. " +
       "키마다 하나의 연산으로, 현재 단계의 연산 뒤에 삽입됩니다. Enter를 누르면 삽입합니다.",
@@ -247,6 +258,10 @@ const WORDS = {
       range: (i, t) => `${i}번째 항목은 −2147483648부터 2147483647까지의 범위를 벗어납니다: ${brief(t)}`,
       capacity: (t, b) => t === "" ? `용량으로 ${b.min}부터 ${b.max}까지의 정수를 입력하세요.` : `용량은 ${b.min}부터 ${b.max}까지의 정수여야 합니다: “${brief(t)}”`,
       tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: 이 화면은 ${most}개까지 받습니다.`,
+      slot: (t) => t === "" ? "칸 번호를 정수로 입력하세요." : `칸 “${brief(t)}”: 정수가 아닙니다.`,
+      slotOutside: (slot, count) => `${slot}번 칸은 힙 밖입니다(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`}). 아무것도 바뀌지 않았습니다.`,
+      newKey: "새 키를 키 입력란에 입력하세요. 키 바꾸기는 키 하나를 받습니다.",
+      oneKey: (n) => `키 바꾸기는 새 키 하나만 받습니다. 키 입력란에 ${n.toLocaleString("ko")}개가 있습니다.`,
     },
     keysRun: (n) => `입력한 키 ${n.toLocaleString("ko")}개로 실행합니다.`,
     dropped: (keys, total) => total <= 6
@@ -266,7 +281,8 @@ const WORDS = {
       missing: (k) => `${k} 없음`,
       twice: (k) => `${k}: 두 번 나옴`,
       value: (k, v) => `${k} 값 “${brief(v)}”: 쓸 수 없음`,
-      op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 아님`,
+      op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 c<칸>:<키>도 d<칸>도 아님`,
+      slot: (i, v, count) => `${i}번째 연산 “${brief(v)}”: 그때 힙 밖의 칸(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`})`,
       key: (i, v) => `${i}번째 키 “${brief(v)}”: int가 아님`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The heap view: maxheap_walk's MaxHeap, an array whose root is slot 1, and
 // the learner's own keys. Its steps come from the engine's events for
-// heap/max_heap.h's Insert and DeleteMax (with Sink and SinkOneLevel).
+// heap/max_heap.h's Insert and DeleteMax (with Sink and SinkOneLevel), and
+// ChangeKey and DeleteAt (with Place, SinkFrom and SinkOneLevel).
 "use strict";
 
 Views.add((() => {
@@ -19,6 +20,7 @@ Views.add((() => {
   function heap(op, number, capacity, first) {
     const events = op.events;
     const base = { op: number, capacity };
+    if (op.kind === "changeKey" || op.kind === "deleteAt") return slotSteps(op, base);
     if (op.kind === "insert" && op.count === op.countBefore) {
       return cover([make(base, { kind: "full", key: op.key, slots: op.before, count: op.countBefore,
                      dropped: op.key, line: ran(events, "InsertHeapFull") })], events);
@@ -114,6 +116,110 @@ Views.add((() => {
     return cover(steps, events, FOLLOWS);
   }
 
+  // Place's moves, which finish ChangeKey and DeleteAt: the hole climbs while
+  // its parent is strictly smaller, else sinks below strictly larger children.
+  const PLACE_FOLLOWS = ["PlaceUp", "SinkDown", "DeleteAtCount"];
+
+  // The steps of a ChangeKey or DeleteAt that the engine carried out: the key
+  // set aside (or the slot's key out, then the last key aside), then Place.
+  function slotSteps(op, base) {
+    const events = op.events;
+    const slot = op.slot;
+    const n = op.countBefore;
+    const steps = [];
+    let compares = [];
+    let aside = null;
+    let hole = slot;
+    let count = n;
+    let left = null;
+    const path = [slot];
+    const passed = [];
+    let sinking = false;
+    // The first decision of Place: climb, stay or sink, asked once.
+    let first = true;
+    const placeAsk = (answer) => {
+      const parent = hole > 1 ? Math.floor(hole / 2) : null;
+      const children = heapChildren(hole, count);
+      return { type: "place", key: aside, hole, parent, children,
+               choices: [hole, ...(parent === null ? [] : [parent]), ...children], answer };
+    };
+    // Why the key does not climb, said at the step the climb's test decided.
+    const noClimb = () => {
+      const test = compares.find((c) => c.line === "PlaceClimbs");
+      return test ? { parent: test.a.index, parentValue: test.aValue } : { parent: null, parentValue: null };
+    };
+    for (const [index, e] of events.entries()) {
+      if (isLine(e)) continue;
+      if (isCompare(e)) { compares.push(e); continue; }
+      const common = { ...base, slots: e.slots, line: e.line ?? null, event: index, placed: true, slot, left };
+      if (at(e.to, "out")) {
+        left = e.value;
+        steps.push(make(common, { kind: "atOut", value: e.value, count: n, hole: slot, left, path: [slot],
+                     moves: [{ value: e.value, from: { slot }, to: { side: "left" } }] }));
+      } else if (at(e.to, "aside")) {
+        aside = e.value;
+        if (op.kind === "changeKey") {
+          steps.push(make(common, { kind: "changeEnter", key: e.value, old: op.before[slot], count: n, hole: slot,
+                       hand: e.value, path: [slot] }));
+        } else {
+          count = n - 1;
+          const last = slot === n;
+          steps.push(make(common, { kind: last ? "atLast" : "atAside", value: e.value, from: e.from.index, count,
+                       hole: last ? null : slot, hand: last ? null : e.value, past: n, path: last ? [] : [slot],
+                       moves: last ? [] : [{ value: e.value, from: { slot: e.from.index }, to: { side: "hand" } }],
+                       ask: last ? null : { type: "aside", answer: e.from.index, choices: [] } }));
+        }
+      } else if (e.line === "PlaceParentDown") {
+        const ask = first ? placeAsk(e.from.index) : { type: "climb", key: aside, hole, parent: e.from.index,
+                                                      choices: [e.from.index, hole], answer: e.from.index };
+        passed.push(e.to.index);
+        path.push(e.from.index);
+        hole = e.from.index;
+        steps.push(make(common, { kind: "climb", key: aside, value: e.value, from: e.from.index, to: e.to.index, count,
+                     hole, hand: aside, past: op.kind === "deleteAt" ? n : null, path: [...path], passed: [...passed],
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }], ask }));
+        first = false;
+      } else if (e.line === "SinkChildUp") {
+        const choice = sinkChoice(compares, hole, count);
+        const ask = first ? placeAsk(e.from.index)
+          : { type: "sink", key: aside, hole, choices: [hole, ...heapChildren(hole, count)], answer: e.from.index };
+        const why = first ? noClimb() : null;
+        passed.push(e.to.index);
+        path.push(e.from.index);
+        hole = e.from.index;
+        steps.push(make(common, { kind: "sink", key: aside, value: e.value, from: e.from.index, to: e.to.index, count,
+                     hole, hand: aside, past: op.kind === "deleteAt" ? n : null, path: [...path], passed: [...passed],
+                     choice, noClimb: why,
+                     compared: [choice.other, choice.equal ? choice.child : null].filter((s) => s !== null),
+                     moves: [{ value: e.value, from: { slot: e.from.index }, to: { slot: e.to.index } }], ask }));
+        sinking = true;
+        first = false;
+      } else {
+        // The key stored in the hole: after a climb, as Insert's rests; else as a sink's.
+        const rest = e.to.index;
+        const climbed = passed.length > 0 && !sinking;
+        const last = compares[compares.length - 1];
+        const choice = climbed ? null : sinkChoice(compares, hole, count);
+        const ask = first ? placeAsk(rest) : climbed
+          ? (rest > 1 ? { type: "climb", key: aside, hole: rest, parent: Math.floor(rest / 2),
+                          choices: [Math.floor(rest / 2), rest], answer: rest } : null)
+          : (choice.children.length ? { type: "sink", key: aside, hole: rest, choices: [rest, ...choice.children],
+                                        answer: rest } : null);
+        const fields = climbed
+          ? { kind: "rest", parent: last ? last.a.index : null, parentValue: last ? last.aValue : null,
+              compared: last ? [last.a.index] : [] }
+          : { kind: "restSink", choice, noClimb: first ? noClimb() : null, stayed: rest === slot ? rest : null,
+              compared: [choice.child, choice.other].filter((s) => s !== null) };
+        steps.push(make(common, { ...fields, key: aside, rest, count, past: op.kind === "deleteAt" ? n : null,
+                     path: [...path], passed: [...passed],
+                     moves: [{ value: aside, from: { side: "hand" }, to: { slot: rest } }], ask }));
+        first = false;
+      }
+      compares = [];
+    }
+    return cover(steps, events, PLACE_FOLLOWS);
+  }
+
   // The steps of a heap's run: its first step and every operation's, or, given
   // the steps of its first `kept` operations (a paste adds to what it keeps),
   // those steps and the new operations'.
@@ -147,7 +253,9 @@ Views.add((() => {
       written = Math.max(written, op.countBefore);
       const mine = i < kept ? [] : heap(op, i + 1, heapState.capacity, { insert: i === firstInsert, remove: i === firstRemove });
       for (const s of mine) s.written = written;
-      state.held = op.kind === "insert" && op.count > op.countBefore ? { argument: enter(table, op.key) } : {};
+      // A key given (an insertion's, or ChangeKey's new one) is an entry of its own.
+      const given = (op.kind === "insert" && op.count > op.countBefore) || op.kind === "changeKey";
+      state.held = given ? { argument: enter(table, op.key) } : {};
       identify(mine, op.events, state, table);
       if (op.kind === "remove" && op.removed !== null) order.push({ value: op.removed, id: state.held.out ?? null });
       for (const s of mine) steps.push(s);
@@ -168,8 +276,11 @@ Views.add((() => {
     const c0 = step.choice;
     const s = make(step, {
       key: name(step.key, placed ? id(step.rest) : handId(step)),
-      value: name(step.value, step.kind === "leave" ? step.held?.out : step.kind === "aside" ? step.held?.aside : id(step.to)),
+      value: name(step.value, ["leave", "atOut"].includes(step.kind) ? step.held?.out
+        : ["aside", "atAside", "atLast"].includes(step.kind) ? step.held?.aside : id(step.to)),
       parentValue: name(step.parentValue, id(step.parent)),
+      old: name(step.old, id(step.slot)),
+      noClimb: step.noClimb && { ...step.noClimb, parentValue: name(step.noClimb.parentValue, id(step.noClimb.parent)) },
       choice: c0 && { ...c0, childValue: name(c0.childValue, id(c0.child)), otherValue: name(c0.otherValue, id(c0.other)) },
     });
     const children = (c) => c.equal ? say.childrenEqual(c) : c.pair ? say.childrenTwo(c) : say.childrenOne(c);
@@ -179,6 +290,8 @@ Views.add((() => {
   }
 
   function said(step, s, say, children) {
+    // Place's first test, where the key did not climb: why it sinks instead.
+    const why = !s.noClimb ? "" : `${s.noClimb.parent === null ? say.noParent(s) : say.noClimb(s)} `;
     switch (step.kind) {
       case "rest":
         if (step.first) return say.restFirst(s);
@@ -186,13 +299,13 @@ Views.add((() => {
         return (step.parentValue === step.key ? say.restEqual(s) : say.restLarger(s)) + (step.stayed ? say.stayedNote : "");
       case "enter": return say.enter(s) + (step.shapeRule ? say.shapeInsert : "");
       case "aside": return step.count === 0 ? say.asideLast(s) : say.aside(s) + (step.shapeRule ? say.shapeRemove : "");
-      case "sink": return `${children(s.choice)} ${say.sink(s)}`;
+      case "sink": return `${why}${children(s.choice)} ${say.sink(s)}`;
       case "restSink": {
         const c = s.choice;
-        const stayed = step.stayed ? say.stayedRoot : "";
-        if (c.child === null) return say.restLeaf(s) + stayed;
+        const stayed = !step.stayed ? "" : step.placed ? say.stayedSlot(s) : say.stayedRoot;
+        if (c.child === null) return why + say.restLeaf(s) + stayed;
         const words = step.choice.childValue === step.key ? say.restChildEqual(s, !c.pair) : say.restChildSmaller(s, !c.pair);
-        return (c.pair ? `${children(c)} ` : "") + words + stayed;
+        return why + (c.pair ? `${children(c)} ` : "") + words + stayed;
       }
       default:
         return say[step.kind](s);
@@ -218,15 +331,32 @@ Views.add((() => {
 
   const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));
 
+  // ChangeKey and DeleteAt on n keys, by the way Place went (its first move
+  // tells): climbing, one test a level; sinking, two a level. Each level
+  // copies one key; ChangeKey adds its new key's element and the store,
+  // DeleteAt the key out, the last key and the store.
+  function slotBound(op) {
+    const n = op.countBefore;
+    const log = log2(n);
+    const extra = op.kind === "changeKey" ? 2 : 3;
+    if (op.kind === "deleteAt" && op.slot === n) return { n, log, comparisons: 0, copies: 2, rule: "deleteAtLast" };
+    const climbs = op.events.some((e) => e.line === "PlaceParentDown");
+    return { n, log, comparisons: climbs ? log : 2 * log, copies: log + extra,
+             rule: `${op.kind}${climbs ? "Climb" : "Sink"}` };
+  }
+
   return {
     name: "heap",
     order: 1,
     root: 1,            // slot 0 is never used
     keepsPast: false,   // a slot past the end holds no key the heap counts
     source: "heap",     // source_code()'s part the code pane shows
+    // ChangeKey's and DeleteAt's steps are lit on the part that holds them.
+    sourceOf: (op) => op && (op.kind === "changeKey" || op.kind === "deleteAt") ? "slots" : "heap",
     // The loops' tests that can end a loop with no key compared (i > 1, j <= n):
     // where a step compared none, the one it ran last decided it.
-    tests: ["InsertWhile", "SinkFor"],
+    // DeleteAt's test whether the slot was the last one decides that nothing moves.
+    tests: ["InsertWhile", "SinkFor", "PlaceClimbs", "PlaceWhile", "DeleteAtWasLast"],
     entry: "heap",      // the engine's heap_* entry points, and program_data()'s "heap"
     // The learner's own keys go into a heap of this capacity.
     edit: { capacity: { min: 1, max: 63 } },
@@ -235,9 +365,11 @@ Views.add((() => {
     steps,
     sentence,
     gloss,
-    opName: (op, w) => op.kind === "insert" ? w.opInsert(op.key) : w.opRemove,
+    opName: (op, w) => op.kind === "insert" ? w.opInsert(op.key) : op.kind === "changeKey" ? w.opChangeKey(op.slot, op.key)
+      : op.kind === "deleteAt" ? w.opDeleteAt(op.slot) : w.opRemove,
     // The most comparisons and copies an operation can make on n keys, with the rule.
     bound(op) {
+      if (op.kind === "changeKey" || op.kind === "deleteAt") return slotBound(op);
       if (op.kind === "insert") {
         if (op.count === op.countBefore) return { n: op.count, log: log2(op.count), comparisons: 0, copies: 0, rule: "full" };
         const log = log2(op.count);
@@ -256,13 +388,23 @@ Views.add((() => {
         "MaxHeap<int> takes a faster loop, two levels a step, with the same moves.",
       treeKind: "Max-heap", handLabel: "held aside",
       opInsert: (k) => `Insert ${k}`, opRemove: "remove the largest",
-      boundName: { insert: "Insert", remove: "DeleteMax" },
+      opChangeKey: (slot, k) => `ChangeKey(${slot}, ${k})`, opDeleteAt: (slot) => `DeleteAt(${slot})`,
+      boundName: { insert: "Insert", remove: "DeleteMax", changeKey: "ChangeKey", deleteAt: "DeleteAt" },
       // What bounds an operation's counts, and why.
       rules: {
         insert: { comparisonsRule: "one a level, ⌊log₂ n⌋", copiesRule: "one a level and one to put it down, ⌊log₂ n⌋ + 1" },
         remove: { comparisonsRule: "two a level, 2⌊log₂ n⌋", copiesRule: "one a level and three more, ⌊log₂ n⌋ + 3" },
         full: { comparisonsRule: "a full heap compares nothing", copiesRule: "and copies nothing" },
         empty: { comparisonsRule: "an empty heap compares nothing", copiesRule: "and copies nothing" },
+        changeKeyClimb: { comparisonsRule: "climbing, one a level, ⌊log₂ n⌋",
+                          copiesRule: "one a level, the new key's element and the store, ⌊log₂ n⌋ + 2" },
+        changeKeySink: { comparisonsRule: "sinking, two a level, 2⌊log₂ n⌋",
+                         copiesRule: "one a level, the new key's element and the store, ⌊log₂ n⌋ + 2" },
+        deleteAtClimb: { comparisonsRule: "climbing, one a level, ⌊log₂ n⌋",
+                         copiesRule: "one a level, and x, last and the store, ⌊log₂ n⌋ + 3" },
+        deleteAtSink: { comparisonsRule: "sinking, two a level, 2⌊log₂ n⌋",
+                        copiesRule: "one a level, and x, last and the store, ⌊log₂ n⌋ + 3" },
+        deleteAtLast: { comparisonsRule: "the last slot leaves, nothing is placed", copiesRule: "x and last alone" },
       },
       ask: {
         climb: (q) => `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Does ${q.key} climb past its parent, slot ${q.parent}, or come to rest in slot ${q.hole}? Click slot ${q.parent} or slot ${q.hole}.`,
@@ -271,6 +413,7 @@ Views.add((() => {
           : `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Which child moves up into the hole, slot ${kids[0]} or slot ${kids[1]}, or does ${q.key} come to rest in slot ${q.hole}? Click that slot.`,
         leave: () => "Your turn: DeleteMax takes out the largest key. Click the slot it leaves.",
         aside: () => "Your turn: the heap is about to lose its last slot. Which key must be placed again? Click its slot.",
+        place: (q) => `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. ${q.parent === null ? "The root has no parent to climb past. D" : `Does ${q.key} climb past its parent, slot ${q.parent}, d`}oes a child move up${q.children.length ? ` (slot ${q.children.join(" or slot ")})` : " (it has none)"}, or does ${q.key} stay in slot ${q.hole}? Click that slot.`,
       },
       say: {
         start: (s) => `An empty heap of capacity ${s.capacity}.${s.run ? " This is maxheap_walk's run: ten insertions, then eight removals of the largest key." : ""}`,
@@ -298,6 +441,13 @@ Views.add((() => {
         stayedRoot: " It stays at the root without sinking.",
         restEmpty: (s) => `DeleteMax writes ${s.key} back into slot 1, now past the end of the empty heap; nothing reads it.`,
         summary: (keys, descending) => ` The keys left in this order: ${keys.join(", ")}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
+        changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole. Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
+        atOut: (s) => `DeleteAt(${s.slot}): slot ${s.slot} is inside the heap (1 to ${s.count}). Its key ${s.value} is copied out to x and leaves the heap; slot ${s.slot} is the hole.`,
+        atAside: (s) => `The last key, ${s.value}, is copied from slot ${s.from} into last, and count becomes ${s.count}: slot ${s.from} is now past the end. ${s.value} is placed again from the hole, slot ${s.slot}: it climbs if its parent is strictly smaller, and otherwise sinks.`,
+        atLast: (s) => `Slot ${s.slot} was the last one: count becomes ${s.count}, slot ${s.slot} is now past the end, and nothing moves.`,
+        noClimb: (s) => `The hole's parent, slot ${s.noClimb.parent}, holds ${s.noClimb.parentValue}, not strictly smaller than ${s.key}, so ${s.key} does not climb: it sinks.`,
+        noParent: (s) => `The hole is the root, with no parent, so ${s.key} sinks.`,
+        stayedSlot: (s) => ` It stays in slot ${s.rest}, neither climbing nor sinking.`,
       },
       },
       ko: {
@@ -308,13 +458,23 @@ Views.add((() => {
         "MaxHeap<int>는 한 번에 두 단계씩 내려가는 더 빠른 반복문을 쓰지만 이동은 같습니다.",
       treeKind: "최대 힙", handLabel: "따로 둔 키",
       opInsert: (k) => `${k} 삽입`, opRemove: "최댓값 삭제",
-      boundName: { insert: "Insert", remove: "DeleteMax" },
+      opChangeKey: (slot, k) => `ChangeKey(${slot}, ${k})`, opDeleteAt: (slot) => `DeleteAt(${slot})`,
+      boundName: { insert: "Insert", remove: "DeleteMax", changeKey: "ChangeKey", deleteAt: "DeleteAt" },
       // What bounds an operation's counts, and why.
       rules: {
         insert: { comparisonsRule: "한 단계에 하나, ⌊log₂ n⌋", copiesRule: "한 단계에 하나와 내려놓기 하나, ⌊log₂ n⌋ + 1" },
         remove: { comparisonsRule: "한 단계에 둘, 2⌊log₂ n⌋", copiesRule: "한 단계에 하나와 셋 더, ⌊log₂ n⌋ + 3" },
         full: { comparisonsRule: "가득 찬 힙은 비교하지 않음", copiesRule: "복사도 하지 않음" },
         empty: { comparisonsRule: "빈 힙은 비교하지 않음", copiesRule: "복사도 하지 않음" },
+        changeKeyClimb: { comparisonsRule: "올라갈 때 한 단계에 하나, ⌊log₂ n⌋",
+                          copiesRule: "한 단계에 하나와 새 키의 원소, 저장, ⌊log₂ n⌋ + 2" },
+        changeKeySink: { comparisonsRule: "내려갈 때 한 단계에 둘, 2⌊log₂ n⌋",
+                         copiesRule: "한 단계에 하나와 새 키의 원소, 저장, ⌊log₂ n⌋ + 2" },
+        deleteAtClimb: { comparisonsRule: "올라갈 때 한 단계에 하나, ⌊log₂ n⌋",
+                         copiesRule: "한 단계에 하나와 x, last, 저장, ⌊log₂ n⌋ + 3" },
+        deleteAtSink: { comparisonsRule: "내려갈 때 한 단계에 둘, 2⌊log₂ n⌋",
+                        copiesRule: "한 단계에 하나와 x, last, 저장, ⌊log₂ n⌋ + 3" },
+        deleteAtLast: { comparisonsRule: "마지막 칸이 빠지면 다시 놓을 키가 없음", copiesRule: "x와 last뿐" },
       },
       ask: {
         climb: (q) => `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, ${q.hole}번 칸에 자리를 잡을까요? ${q.parent}번이나 ${q.hole}번 칸을 누르세요.`,
@@ -323,6 +483,7 @@ Views.add((() => {
           : `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${kids[0]}번과 ${kids[1]}번 칸 중 어느 자식이 빈자리로 올라올까요, 아니면 ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? 그 칸을 누르세요.`,
         leave: () => "차례입니다. DeleteMax는 가장 큰 키를 꺼냅니다. 그 키가 떠나는 칸을 누르세요.",
         aside: () => "차례입니다. 힙의 마지막 칸이 곧 없어집니다. 어느 키를 다시 놓아야 할까요? 그 칸을 누르세요.",
+        place: (q) => `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. ${q.parent === null ? "루트에는 지나쳐 올라갈 부모가 없습니다. " : `${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, `}자식${q.children.length ? `(${q.children.join("번이나 ")}번 칸)` : "(없음)"}이 올라올까요, 아니면 ${q.hole}번 칸에 머물까요? 그 칸을 누르세요.`,
       },
       say: {
         start: (s) => `용량 ${s.capacity}의 빈 힙입니다.${s.run ? " maxheap_walk의 실행입니다. 열 번 삽입한 뒤 최댓값을 여덟 번 삭제합니다." : ""}`,
@@ -350,6 +511,13 @@ Views.add((() => {
         stayedRoot: " 내려가지 않고 루트에 머뭅니다.",
         restEmpty: (s) => `DeleteMax는 ${ko(s.key, "을", "를")} 1번 칸에 다시 씁니다. 빈 힙의 끝 너머이므로 아무도 읽지 않습니다.`,
         summary: (keys, descending) => ` 키가 떠난 순서: ${keys.join(", ")}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
+        changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다. Place는 부모가 ${s.key}보다 엄격히 작은 동안 빈자리를 올리고, 그렇지 않으면 엄격히 큰 자식 아래로 내립니다.`,
+        atOut: (s) => `DeleteAt(${s.slot}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있습니다. 그 키 ${ko(s.value, "이", "가")} x로 복사되어 힙을 떠나고, ${s.slot}번 칸은 빈자리가 됩니다.`,
+        atAside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 빈자리인 ${s.slot}번 칸에서 다시 놓입니다. 부모가 엄격히 작으면 올라가고, 그렇지 않으면 내려갑니다.`,
+        atLast: (s) => `${s.slot}번 칸이 마지막 칸이었습니다. count가 ${ko(s.count, "이", "가")} 되고 ${s.slot}번 칸은 끝 너머가 되며, 아무것도 움직이지 않습니다.`,
+        noClimb: (s) => `빈자리의 부모인 ${s.noClimb.parent}번 칸의 ${ko(s.noClimb.parentValue, "은", "는")} ${s.key}보다 엄격히 작지 않으므로 ${ko(s.key, "은", "는")} 올라가지 않고 내려갑니다.`,
+        noParent: (s) => `빈자리가 부모 없는 루트이므로 ${ko(s.key, "은", "는")} 내려갑니다.`,
+        stayedSlot: (s) => ` 올라가지도 내려가지도 않고 ${s.rest}번 칸에 머뭅니다.`,
       },
       },
     },
