@@ -7,6 +7,8 @@
 function currentLink() {
   const link = { view: page.view.name, lang: page.lang, step: page.position + 1 };
   for (const field of page.view.link) link[field] = runShown()[field];
+  const seed = Presets.linked();
+  if (seed !== undefined) link.seed = seed;
   return link;
 }
 
@@ -104,6 +106,7 @@ function openLink(hash, how = {}) {
   const link = parsed.link;
   const view = Views.get(link.view);
   if (!how.keepLanguage) page.lang = link.lang;
+  Presets.restore(link.seed);
   pause();
   const run = view.edit ? runOfLink(link, view) : programRun(view);
   if (run.why) return refuse(run.why);

@@ -4,6 +4,7 @@
 // operations) and the step, e.g.
 //   #view=heap&lang=en&capacity=20&ops=5,3,11,r,c2:9,d1&step=7
 //   #view=minqueue&lang=ko&step=30
+// and, in any view, the presets' seed where it is not the default (seed=7).
 // An operation is a key to insert (input.js's rule), r, a removal of the
 // largest, c<slot>:<key>, ChangeKey(slot, key), or d<slot>, DeleteAt(slot).
 // Anything else is refused, with the reason, and the page shows the
@@ -94,6 +95,7 @@ const Link = (() => {
   function encode(link) {
     const parts = [`view=${link.view}`, `lang=${link.lang}`];
     for (const field of Views.get(link.view).link) parts.push(`${field}=${FIELDS[field].write(link)}`);
+    if (link.seed !== undefined) parts.push(`seed=${link.seed}`);
     parts.push(`step=${link.step}`);
     return `#${parts.join("&")}`;
   }
@@ -103,7 +105,7 @@ const Link = (() => {
   function parse(hash) {
     const text = hash.startsWith("#") ? hash.slice(1) : hash;
     if (text === "") return null;
-    const known = new Set(["view", "lang", "step", ...Views.list.flatMap((v) => v.link)]);
+    const known = new Set(["view", "lang", "step", "seed", ...Views.list.flatMap((v) => v.link)]);
     const fields = new Map();
     for (const part of text.split("&")) {
       const eq = part.indexOf("=");
@@ -118,12 +120,18 @@ const Link = (() => {
     if (view === null) return { why: ["value", "view", name] };
     const wanted = ["lang", ...view.link, "step"];
     for (const key of wanted) if (!fields.has(key)) return { why: ["missing", key] };
-    for (const key of fields.keys()) if (key !== "view" && !wanted.includes(key)) return { why: ["unknown", key] };
+    // The presets' seed is optional in every view.
+    for (const key of fields.keys()) if (key !== "view" && key !== "seed" && !wanted.includes(key)) return { why: ["unknown", key] };
     const lang = fields.get("lang");
     if (lang !== "en" && lang !== "ko") return { why: ["value", "lang", lang] };
     const step = fields.get("step");
     if (!/^[1-9]\d{0,6}$/.test(step)) return { why: ["value", "step", step] };
     const link = { view: name, lang, step: Number(step) };
+    if (fields.has("seed")) {
+      const seed = fields.get("seed");
+      if (!/^\d{1,10}$/.test(seed) || Number(seed) > Presets.MAX_SEED) return { why: ["value", "seed", seed] };
+      link.seed = Number(seed);
+    }
     for (const field of view.link) {
       const read = FIELDS[field].read(fields.get(field), view);
       if (read.why) return read;

@@ -51,6 +51,8 @@ function applyWords() {
   for (const e of document.querySelectorAll(".for-keys")) e.hidden = !keyed;
   for (const e of document.querySelectorAll(".for-ops")) e.hidden = keyed;
   if (keyed) label("act", w.act);
+  Presets.label(page.lang);
+  Costs.label(page.lang);
   Draw.legend(view, w);
 }
 

@@ -93,6 +93,9 @@ function wire() {
   on("copy-link", copyLink);
   on("panels", togglePanels);
   on("handout", Handout.print);
+  on("costs-open", Costs.open);
+  Presets.wire();
+  Costs.wire();
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
   for (const view of Views.list) on(`view-${view.name}`, () => showView(view));
