@@ -6,7 +6,9 @@
 
 function currentLink() {
   const link = { view: page.view.name, lang: page.lang, step: page.position + 1 };
-  for (const field of page.view.link) link[field] = runShown()[field];
+  // The program's own keys go without saying: its links read as they did before the view took keys.
+  const program = page.view.edit && page.view.edit.keys && runShown().run;
+  for (const field of page.view.link) if (!(program && field === "keys")) link[field] = runShown()[field];
   const seed = Presets.linked();
   if (seed !== undefined) link.seed = seed;
   return link;
@@ -53,6 +55,7 @@ function followHistory(e) {
 // The run a link asks for: the one shown or the program's if it is either, else made by the engine.
 function runOfLink(link, view) {
   if (view.edit.keys) {
+    if (link.keys === undefined) return programRun(view);
     const same = (run) => run.keys.length === link.keys.length && run.keys.every((k, i) => k === link.keys[i]);
     const shown = page.runs[view.name];
     if (same(shown)) return shown;

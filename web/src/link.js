@@ -94,7 +94,7 @@ const Link = (() => {
 
   function encode(link) {
     const parts = [`view=${link.view}`, `lang=${link.lang}`];
-    for (const field of Views.get(link.view).link) parts.push(`${field}=${FIELDS[field].write(link)}`);
+    for (const field of Views.get(link.view).link) if (link[field] !== undefined) parts.push(`${field}=${FIELDS[field].write(link)}`);
     if (link.seed !== undefined) parts.push(`seed=${link.seed}`);
     parts.push(`step=${link.step}`);
     return `#${parts.join("&")}`;
@@ -119,7 +119,8 @@ const Link = (() => {
     const view = Views.get(name);
     if (view === null) return { why: ["value", "view", name] };
     const wanted = ["lang", ...view.link, "step"];
-    for (const key of wanted) if (!fields.has(key)) return { why: ["missing", key] };
+    // A view's keys left out are the program's: its links from before it took keys stay good.
+    for (const key of wanted) if (!fields.has(key) && key !== "keys") return { why: ["missing", key] };
     // The presets' seed is optional in every view.
     for (const key of fields.keys()) if (key !== "view" && key !== "seed" && !wanted.includes(key)) return { why: ["unknown", key] };
     const lang = fields.get("lang");
@@ -133,6 +134,7 @@ const Link = (() => {
       link.seed = Number(seed);
     }
     for (const field of view.link) {
+      if (!fields.has(field)) continue;
       const read = FIELDS[field].read(fields.get(field), view);
       if (read.why) return read;
       link[field] = read.value;

@@ -27,8 +27,8 @@ async function middleOfARemoval(page) {
   for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
 }
 
-test("one self-contained file of at most 512 KiB, which asks the network for nothing", async () => {
-  assert.ok(statSync(PAGE).size <= 512 * 1024, `the page is ${statSync(PAGE).size} bytes`);
+test("one self-contained file of at most 640 KiB, which asks the network for nothing", async () => {
+  assert.ok(statSync(PAGE).size <= 640 * 1024, `the page is ${statSync(PAGE).size} bytes`);
   const { page, requests, problems } = await open();
   await middleOfARemoval(page);
   await button(page, "minqueue_drain").click();

@@ -88,3 +88,10 @@ test("a link with keys this view cannot take is refused, with the reason", async
     assert.match(await page.evaluate(() => location.hash), /^#view=heap&/);
   }
 });
+
+test("a link from before the view took keys opens the program's run at its step", async () => {
+  const { page } = await open({ hash: "#view=minqueue&lang=en&step=35" });
+  assert.equal(await page.locator("#alert").textContent(), "");
+  assert.match(await page.locator("#step-line").textContent(), /^Step 35 of 124/);
+  assert.equal(await page.evaluate(() => location.hash), "#view=minqueue&lang=en&step=35");
+});
