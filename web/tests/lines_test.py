@@ -74,7 +74,8 @@ HEADS = {f["first"] for f in SOURCE["heap"]["functions"]}
 
 
 def no_statement(line):
-    return line in HEADS or HEADER[line - 1].strip() in ("{", "}", "};")
+    # Clang's line table stops at `do {` and `} else {` too, where no code of the statement's own runs.
+    return line in HEADS or HEADER[line - 1].strip() in ("{", "}", "};", "do {", "} else {")
 
 
 def what_ran(trace):
@@ -83,8 +84,8 @@ def what_ran(trace):
     Each time a line starts, a statement runs: a "line" event, unless the next
     thing that happens is a key event of that same line, which stands for it.
     A line gdb shows again on coming back from a call it made is the same
-    statement going on, and a function's head or a line of braces alone is
-    no statement."""
+    statement going on, and a function's head, a line of braces alone, `do {`
+    or `} else {` is no statement."""
     ops = []
     last_line = {}  # the statement under way at each depth of calls
     depth = 0
