@@ -50,6 +50,7 @@ function applyWords() {
   const keyed = Boolean(view.edit && view.edit.keys);
   for (const e of document.querySelectorAll(".for-keys")) e.hidden = !keyed;
   for (const e of document.querySelectorAll(".for-ops")) e.hidden = keyed;
+  $("input").classList.toggle("ops", Boolean(view.edit) && !keyed);
   if (keyed) label("act", w.act);
   Presets.label(page.lang);
   Costs.label(page.lang);
