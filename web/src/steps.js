@@ -160,7 +160,7 @@ const Steps = (() => {
   }
   const handId = (step) => step.held ? step.held.aside ?? step.held.argument ?? null : null;
 
-  return { isCompare, isLine, at, make, ran, takeSibling, sinkChoice, fillBefore, cover, keyTable, clearTable, enter,
+  return { isCompare, isLine, at, make, ran, takeSibling, sinkChoice, heapChildren, fillBefore, cover, keyTable, clearTable, enter,
            tagText, tagOf, named, places, identify, handId };
 })();
 

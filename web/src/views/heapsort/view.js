@@ -7,24 +7,7 @@
 "use strict";
 
 Views.add((() => {
-  const { isCompare, isLine, at, make, ran, takeSibling, fillBefore, cover, keyTable, enter, identify, named, handId } = Steps;
-
-  const heapChildren = (slot, count) => [2 * slot, 2 * slot + 1].filter((c) => c <= count);
-
-  // What the comparisons before a sink step said about the hole's children.
-  function sinkChoice(compares, hole, count) {
-    const between = compares.find((c) => at(c.a, "slot") && at(c.b, "slot"));
-    const withKey = compares.find((c) => at(c.a, "aside"));
-    const choice = { hole, children: heapChildren(hole, count), pair: Boolean(between), equal: false, child: null,
-                     childValue: null, other: null, otherValue: null };
-    // less(left, right): the right child is taken only when the left is strictly smaller.
-    if (between) takeSibling(choice, between);
-    else if (withKey) {
-      choice.child = withKey.b.index;
-      choice.childValue = withKey.bValue;
-    }
-    return choice;
-  }
+  const { isCompare, isLine, at, make, ran, fillBefore, cover, keyTable, enter, identify, named, handId, sinkChoice, heapChildren } = Steps;
 
   // A round holds two keys aside, x (the largest) and end: both are the
   // code's temporaries, "aside" to the engine. x is told apart as "out", so
