@@ -24,6 +24,10 @@ const Costs = (() => {
     insertWorst: { view: "heap", capacity: 8, ops: up(8), step: 26, op: 8, comparisons: 3, copies: 4 },
     removeBest: { view: "heap", capacity: 15, ops: [...Array(15).fill(5), null], step: 32, op: 16, comparisons: 2, copies: 3 },
     removeWorst: { view: "heap", capacity: 15, ops: [...down(15), null], step: 32, op: 16, comparisons: 6, copies: 6 },
+    changeKeyBest: { view: "heap", capacity: 15, ops: [...down(15), "c15:0"], step: 32, op: 16, comparisons: 1 },
+    changeKeyWorst: { view: "heap", capacity: 15, ops: [...down(15), "c1:0"], step: 32, op: 16, comparisons: 6 },
+    deleteAtBest: { view: "heap", capacity: 15, ops: [...down(15), "d15"], step: 32, op: 16, comparisons: 0 },
+    deleteAtWorst: { view: "heap", capacity: 15, ops: [...down(15), "d1"], step: 32, op: 16, comparisons: 6 },
     buildBest: { view: "buildheap", keys: down(9), kinds: ["build"], step: 1, comparisons: 8, copies: 17 },
     buildWorst: { view: "buildheap", keys: up(15), kinds: ["build"], step: 1, comparisons: 22, copies: 40 },
     sortBest: { view: "heapsort", keys: Array(7).fill(4), kinds: ["build", "round"], step: 1, comparisons: 15 },
@@ -128,8 +132,9 @@ const Costs = (() => {
     },
   };
 
-  // Which example each best and worst cell opens; ChangeKey's and DeleteAt's wait for their link tokens.
+  // Which example each best and worst cell opens.
   const LINKED = { insert: ["insertBest", "insertWorst"], remove: ["removeBest", "removeWorst"],
+                   changeKey: ["changeKeyBest", "changeKeyWorst"], deleteAt: ["deleteAtBest", "deleteAtWorst"],
                    build: ["buildBest", "buildWorst"], heapsort: ["sortBest", "sortWorst"] };
 
   function cell(op, which, w, lang) {

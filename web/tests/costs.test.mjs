@@ -72,6 +72,10 @@ const CASES = {
   insertWorst: (c, n) => c.comparisons === log2(n) && c.copies === log2(n) + 1,
   removeBest: (c) => c.comparisons === 2 && c.copies === 3,
   removeWorst: (c, n) => c.comparisons === 2 * log2(n - 1) && c.copies === log2(n - 1) + 3,
+  changeKeyBest: (c) => c.comparisons === 1,
+  changeKeyWorst: (c, n) => c.comparisons === 2 * log2(n),
+  deleteAtBest: (c) => c.comparisons === 0,
+  deleteAtWorst: (c, n) => c.comparisons === 2 * log2(n - 1),
   // The fewest copies a build can make: the keys laid in, and each sunk slot's key out and back.
   buildBest: (c, n) => c.comparisons === 2 * Math.floor(n / 2) - (n % 2 === 0 ? 1 : 0) && c.copies === n + 2 * Math.floor(n / 2),
   buildWorst: (c, n) => c.comparisons <= 2 * n && c.copies <= 3 * n,
@@ -115,7 +119,7 @@ test("each best and worst link opens a run on the page that shows its case", asy
   }
 });
 
-test("the unlinked cells and the HeapSort examples hold on the engine itself", () => {
+test("ChangeKey's and DeleteAt's cells and the HeapSort examples hold on the engine itself", () => {
   const desc = Array.from({ length: 15 }, (_, i) => 15 - i);
   const heap = () => { call("heap_reset", 15); withKeys("heap_insert_many", desc); };
   const table = [
