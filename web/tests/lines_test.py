@@ -70,7 +70,8 @@ with open(os.path.join(ROOT, "heap", "max_heap.h"), encoding="utf-8") as f:
 
 # The lines of a shown function that are no statement: its head, where a
 # sanitizer's code on the way out is filed, and lines of braces alone.
-HEADS = {f["first"] for f in SOURCE["heap"]["functions"]}
+HEADS = {f["first"] for name, part in SOURCE.items() if name != "anchors" and part["file"] == "heap/max_heap.h"
+         for f in part["functions"]}
 
 
 def no_statement(line):
