@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Moving through the steps: one step, one operation, either end; playing;
 // practice answers on the way; and going to another view or language.
-"use strict";
-
+import { slide } from "./draw/array.js";
+import { updateLink } from "./history.js";
+import * as Practice from "./practice.js";
+import { $, SLIDE_MS, SPEEDS, buildSteps, operations, page, programRun, words } from "./state.js";
+import { clearMessages, message, render, say, showTyped, update } from "./show.js";
 const reducedMotion = () => window.matchMedia("(prefers-reduced-motion: reduce)").matches;
 
-function finishSlides() {
+export function finishSlides() {
   const sliding = page.sliding;
   page.sliding = null;
   if (sliding) for (const a of sliding.animations) a.finish();
@@ -14,7 +17,7 @@ function finishSlides() {
 
 // Shows step `position`. One step forward slides its keys, unless motion is
 // reduced, the page plays fast, or the learner steps before the last slide ended.
-function go(position, how = {}) {
+export function go(position, how = {}) {
   const interrupted = finishSlides();
   const from = page.position;
   page.position = Math.max(0, Math.min(page.steps.length - 1, position));
@@ -27,7 +30,7 @@ function go(position, how = {}) {
   const duration = page.playing ? Math.min(SLIDE_MS, 700 / SPEEDS[$("speed").value]) : SLIDE_MS;
   const slide = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
   if (slide) {
-    page.sliding = Draw.slide(page.steps[page.position], g, duration);
+    page.sliding = slide(page.steps[page.position], g, duration);
     document.body.dataset.landed = "false";
     page.sliding.done.then(() => { if (token === page.landing) land(); });
   } else {
@@ -42,7 +45,7 @@ function land() {
 }
 
 // One step forward; in practice, a step that moves a key is asked about first.
-function stepForward(how = {}) {
+export function stepForward(how = {}) {
   const next = page.position + 1;
   if (next >= page.steps.length) return false;
   if (Practice.pending() !== null) {
@@ -62,7 +65,7 @@ function stepForward(how = {}) {
 // An answer to the question waiting: a slot it does not offer is refused, and
 // not scored. Where the answer was a button the step takes away, focus goes
 // on to Next step, so that the learner goes on from where they were.
-function answer(slot) {
+export function answer(slot) {
   const pending = Practice.pending();
   if (pending === null) return;
   const offered = Practice.offered(page.steps[pending], page.steps[page.position], page.view);
@@ -78,16 +81,9 @@ function answer(slot) {
   if (inPicture || document.activeElement === document.body) $("next").focus();
 }
 
-// What the learner has typed for the question waiting, shown beside the score.
-function showTyped() {
-  const typed = Practice.pending() === null ? "" : Practice.typed();
-  $("typed").hidden = typed === "";
-  $("typed").textContent = typed === "" ? "" : words().typed(typed);
-}
-
 // The keys of a question waiting: digits and Enter, the arrows between the
 // slots it offers, Space and Enter on a focused answer. Returns whether the key was practice's.
-function practiceKey(e) {
+export function practiceKey(e) {
   if (Practice.pending() === null || e.shiftKey) return false;
   const onAnswer = e.target.matches && e.target.matches("button.pick");
   if (/^[0-9]$/.test(e.key)) {
@@ -116,7 +112,7 @@ function practiceKey(e) {
   return true;
 }
 
-function nextOperation() {
+export function nextOperation() {
   const step = page.steps[page.position];
   const last = page.opLast[step.op];
   if (page.position < last) return go(last);
@@ -125,12 +121,12 @@ function nextOperation() {
 }
 
 // Back to where the operation before this step's one ended.
-function previousOperation() {
+export function previousOperation() {
   const op = page.steps[page.position].op;
   return go(op <= 1 ? 0 : page.opLast[op - 1]);
 }
 
-function play() {
+export function play() {
   if (page.position === page.steps.length - 1) return;
   page.playing = setInterval(() => {
     if (page.position >= page.steps.length - 1 || !stepForward()) { pause(); render(); }
@@ -138,32 +134,32 @@ function play() {
   render();
 }
 
-function pause() {
+export function pause() {
   if (page.playing) clearInterval(page.playing);
   page.playing = null;
 }
 
-function togglePlay() {
+export function togglePlay() {
   if (page.playing) { pause(); render(); } else { play(); }
 }
 
-function showView(view) {
+export function showView(view) {
   if (view === page.view) return;
   pause();
-  page.saved[page.view.name] = page.position;
+  page.saved[page.view.id] = page.position;
   page.view = view;
-  page.runs[view.name] ??= programRun(view);
+  page.runs[view.id] ??= programRun(view);
   buildSteps();
-  go(Math.min(page.saved[view.name] ?? 0, page.steps.length - 1), { push: true });
+  go(Math.min(page.saved[view.id] ?? 0, page.steps.length - 1), { push: true });
 }
 
-function setLanguage(lang) {
+export function setLanguage(lang) {
   page.lang = lang;
   update();
   updateLink({});
 }
 
-function togglePractice() {
+export function togglePractice() {
   Practice.setOn(!Practice.on());
   update();
   if (Practice.on()) message("status", words().practiceOn);

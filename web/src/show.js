@@ -2,9 +2,18 @@
 // Showing the current step: the page's words in the view's language, the
 // tree, the array, the step line, the code and counts, the transcript, the
 // controls' state and the step's sentence; and the messages over the tree.
-"use strict";
-
-function label(id, text) {
+import * as Code from "./code.js";
+import { labelControls } from "./controls.js";
+import * as Costs from "./costs.js";
+import { array, keepCellInView, legend } from "./draw/array.js";
+import { boxSize, keepInView, tree } from "./draw/tree.js";
+import * as Handout from "./handout.js";
+import * as Practice from "./practice.js";
+import * as Presets from "./presets.js";
+import { views } from "./registry.js";
+import { $, SPEEDS, gloss, operations, page, runShown, transcriptAt, words } from "./state.js";
+import { questionOf, wordsOf } from "./words.js";
+export function label(id, text) {
   $(id).textContent = text;
 }
 
@@ -17,10 +26,7 @@ function applyWords() {
     ["title", w.title], ["intro", w.intro], ["view-note", w.note], ["view-note-text", w.note],
     ["view-note-title", w.label], ["practice", w.practice],
     ["speed-label", w.speed], ["keys-hint", w.keysHint], ["keys-hint-full", w.keysHintFull],
-    ["input-title", w.inputTitle], ["keys-label", w.keys], ["insert", w.insert], ["remove", w.remove],
-    ["capacity-label", w.capacity], ["reset", w.reset], ["undo", w.undo], ["program-run", w.programRun],
-    ["keys-help", w.keysHelp], ["capacity-help", w.capacityHelp],
-    ["slot-label", w.slotLabel], ["change-key", w.changeKey], ["remove-slot", w.removeSlot], ["slot-help", w.slotHelp], ["transcript-title", w.transcriptTitle],
+    ["input-title", w.inputTitle], ["undo", w.undo], ["program-run", w.programRun], ["transcript-title", w.transcriptTitle],
     ["transcript-note", w.transcriptNote],
     ["picture-title", w.pictureTitle], ["controls-title", w.controlsTitle], ["legend-title", w.legend],
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
@@ -30,8 +36,8 @@ function applyWords() {
                             ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
   }
-  for (const v of Views.list) {
-    const button = $(`view-${v.name}`);
+  for (const v of views()) {
+    const button = $(`view-${v.id}`);
     button.textContent = wordsOf(page.lang, v).label;
     button.setAttribute("aria-pressed", String(v === view));
   }
@@ -44,20 +50,17 @@ function applyWords() {
   $("gloss").setAttribute("aria-label", w.glossRegion);
   $("lang-ko").setAttribute("aria-pressed", String(page.lang === "ko"));
   $("lang-en").setAttribute("aria-pressed", String(page.lang === "en"));
-  // The learner's own keys, for a view that takes them; the view's note for one that does not.
-  for (const e of document.querySelectorAll(".edit-only")) e.hidden = !view.edit;
-  for (const e of document.querySelectorAll(".fixed-only")) e.hidden = Boolean(view.edit);
-  const keyed = Boolean(view.edit && view.edit.keys);
-  for (const e of document.querySelectorAll(".for-keys")) e.hidden = !keyed;
-  for (const e of document.querySelectorAll(".for-ops")) e.hidden = keyed;
-  $("input").classList.toggle("ops", Boolean(view.edit) && !keyed);
-  if (keyed) label("act", w.act);
+  // The learner's own controls, for a view that declares them; the view's note for one that does not.
+  const controls = view.controls.length > 0;
+  $("input").hidden = !controls;
+  $("view-note-box").hidden = controls;
+  labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
-  Draw.legend(view, w);
+  legend(view, w);
 }
 
-function render() {
+export function render() {
   const w = words();
   const view = page.view;
   const langChanged = page.shownLang !== page.lang || page.shownView !== view;
@@ -65,10 +68,10 @@ function render() {
   const step = page.steps[page.position];
   const asking = Practice.pending() !== null;
   // Everything measured first, then drawn, then scrolled: the page is laid out once.
-  const size = Draw.boxSize();
+  const size = boxSize();
   const drawn = Practice.drawn(step, view);
-  const g = Draw.tree(drawn, view, w, asking, size);
-  Draw.array(drawn, view, w, asking);
+  const g = tree(drawn, view, w, asking, size);
+  array(drawn, view, w, asking);
   const ops = operations();
   const phase = (step.phase ? ` — ${w.phase[step.phase]}` : "") + (view.heapState?.(step, w)?.line ?? "");
   label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
@@ -79,7 +82,7 @@ function render() {
   showTyped();
   $("practice").setAttribute("aria-checked", String(Practice.on()));
   Code.show(step, step.op > 0 ? ops[step.op - 1] : null, view, w, langChanged);
-  Code.counts(step, ops, page.totals, w, view);
+  Code.counts(step, ops, page.totals, w, view, runShown());
   const text = transcriptAt(page.position);
   label("transcript", text);
   label("gloss", gloss(text));
@@ -97,8 +100,8 @@ function render() {
   label("speed-value", w.speedShort(SPEEDS[$("speed").value]));
   page.shownLang = page.lang;
   page.shownView = view;
-  Draw.keepInView(step, g);
-  Draw.keepCellInView(step);
+  keepInView(step, g);
+  keepCellInView(step);
   Code.scroll();
   // The transcript's newest lines in view.
   if (text !== "") {
@@ -109,7 +112,7 @@ function render() {
 }
 
 // The sentence of the step shown, or the question about the next one.
-function say() {
+export function say() {
   const w = words();
   const sentence = $("sentence");
   const pending = Practice.pending();
@@ -131,19 +134,19 @@ function say() {
 }
 
 // The step shown, drawn and said at once, where no slide comes between.
-function update() {
+export function update() {
   render();
   say();
 }
 
-function message(kind, text) {
+export function message(kind, text) {
   label(kind, text);
   $("messages").classList.toggle("empty", $("alert").textContent === "" && $("status").textContent === "");
 }
 
 // The presentation layout's panels, shown in the tree's place or put away again (the button, or M).
 // Where the layout hides none, the button is hidden too, and M does nothing.
-function togglePanels() {
+export function togglePanels() {
   if ($("panels").getClientRects().length === 0) return;
   const on = document.body.classList.toggle("panels");
   $("panels").setAttribute("aria-pressed", String(on));
@@ -152,7 +155,14 @@ function togglePanels() {
   render();
 }
 
-function clearMessages() {
+export function clearMessages() {
   message("alert", "");
   message("status", "");
+}
+
+// What the learner has typed for the question waiting, shown beside the score.
+export function showTyped() {
+  const typed = Practice.pending() === null ? "" : Practice.typed();
+  $("typed").hidden = typed === "";
+  $("typed").textContent = typed === "" ? "" : words().typed(typed);
 }

@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Starting: the engine loaded, each view's button, the program's runs made,
-// every control and key wired, and the link or the program's run shown.
-"use strict";
+// Starting: the engine loaded, each view's button, every control and key
+// wired, and the link or the program's run shown. The page's one entry: the
+// build (bundle.mjs) gives it the views found under views/.
+import found from "page:views";
+import * as Code from "./code.js";
+import { showProgramRun, showFields, undo } from "./controls.js";
+import * as Costs from "./costs.js";
+import * as Engine from "./engine.js";
+import * as Handout from "./handout.js";
+import { copyLink, followHistory, openLink, replaceLink } from "./history.js";
+import { answer, go, nextOperation, pause, play, previousOperation, practiceKey, setLanguage, showView, stepForward,
+         togglePlay, togglePractice } from "./navigation.js";
+import * as Presets from "./presets.js";
+import { firstView, register, views } from "./registry.js";
+import { $, buildSteps, page, programRun } from "./state.js";
+import { render, togglePanels, update } from "./show.js";
 
-// The program's own run of each view that takes keys, as the engine makes it from the program's data.
-function makeProgramRuns() {
-  const data = Engine.program();
-  for (const view of Views.list) {
-    if (!view.edit) continue;
-    if (view.edit.keys) {
-      // A run made whole from its keys; the engine's heap may have served it.
-      page.programs[view.name] = view.program(data);
-      page.runs[view.name] = { ...page.programs[view.name], run: true };
-      engineHolds(null);
-      continue;
-    }
-    const p = data[view.entry];
-    Engine.reset(p.capacity);
-    const ops = Engine.insertMany(p.keys);
-    for (let i = 0; i < p.removals; i++) ops.push(Engine.remove());
-    page.programs[view.name] = { capacity: p.capacity, ops };
-    page.runs[view.name] = { capacity: p.capacity, ops, run: true };
-    engineHolds(p.capacity, ops, ops.length);
-  }
-  const shown = page.runs[page.view.name];
-  if (shown && shown.capacity !== undefined) $("capacity").value = String(shown.capacity);
-}
+register(found);
 
 function isTextField(element) {
   if (!element) return false;
@@ -81,24 +72,18 @@ function wire() {
   on("prev-op", previousOperation);
   on("next-op", nextOperation);
   on("play", togglePlay);
-  on("insert", insertKeys);
-  on("act", runKeys);
-  on("remove", removeLargest);
-  on("change-key", changeKey);
-  on("remove-slot", removeSlot);
-  on("reset", resetHeap);
   on("undo", undo);
   on("program-run", showProgramRun);
   on("practice", togglePractice);
   on("copy-link", copyLink);
   on("panels", togglePanels);
   on("handout", Handout.print);
-  on("costs-open", Costs.open);
+  on("costs-open", () => Costs.open(page.lang));
   Presets.wire();
   Costs.wire();
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
-  for (const view of Views.list) on(`view-${view.name}`, () => showView(view));
+  for (const view of views()) on(`view-${view.id}`, () => showView(view));
   $("speed").addEventListener("input", () => {
     if (page.playing) { pause(); play(); } else { render(); }
   });
@@ -111,13 +96,6 @@ function wire() {
     const b = e.target.closest("button.pick");
     if (b) answer(Number(b.dataset.slot));
   });
-  // Enter inserts; Shift and Enter start a new line, which separates keys too.
-  $("keys").addEventListener("keydown", (e) => {
-    if (e.key === "Enter" && !e.shiftKey) { e.preventDefault(); enterKeys(); }
-  });
-  $("capacity").addEventListener("keydown", (e) => {
-    if (e.key === "Enter") { e.preventDefault(); resetHeap(); }
-  });
   document.addEventListener("keydown", onKey);
   document.addEventListener("keyup", (e) => {
     if (e.key === " " && !isTextField(e.target)) e.preventDefault();
@@ -129,25 +107,32 @@ function wire() {
 
 // One button a view, in the registry's order.
 function viewButtons() {
-  for (const view of Views.list) {
+  for (const view of views()) {
     const button = document.createElement("button");
     button.type = "button";
-    button.id = `view-${view.name}`;
+    button.id = `view-${view.id}`;
     $("views").append(button);
   }
+}
+
+// The page's parts, for the tests and the browser's console; no module reads them from here.
+function inspectable() {
+  globalThis.heapStepper = Object.freeze({ page, views, Engine, go, buildSteps, programRun });
 }
 
 async function start() {
   const asked = new URLSearchParams(location.search).get("lang");
   page.lang = asked === "ko" || asked === "en" ? asked
     : (navigator.languages || [navigator.language]).some((l) => /^ko\b/i.test(l || "")) ? "ko" : "en";
-  page.view = Views.first();
+  page.view = firstView();
   await Engine.load();
   Code.load(Engine.sourceCode());
   viewButtons();
-  makeProgramRuns();
+  page.runs[page.view.id] = programRun(page.view);
   wire();
+  inspectable();
   if (!openLink(location.hash, { initial: true }) && page.steps.length === 0) {
+    showFields(page.view, page.runs[page.view.id]);
     buildSteps();
     update();
     replaceLink();

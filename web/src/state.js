@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The page's state: the view shown and each view's run, the steps built from
-// it, the transcript at each step, and what the engine's heap holds.
-"use strict";
+// it and the transcript at each step.
+import * as Engine from "./engine.js";
+import { totals } from "./code.js";
+import * as Practice from "./practice.js";
+import { wordsOf } from "./words.js";
 
-const SPEEDS = [0.5, 1, 2, 4, 8];  // steps a second
-const SLIDE_MS = 320;
-const UNDO_DEPTH = 100;
+export const SPEEDS = [0.5, 1, 2, 4, 8];  // steps a second
+export const SLIDE_MS = 320;
+export const UNDO_DEPTH = 100;
 
-const page = {
+export const page = {
   lang: "en",
-  view: null,         // the view shown, one of Views.list
-  // Each view's run: { capacity, ops, run } for a view that takes the
-  // learner's keys (its `edit`), run telling whether it is still the
-  // program's; { input, ops } for one that shows the program's run alone.
+  view: null,         // the view shown, one of the registry's
+  // Each view's run, by its id: what the view's actions and links make, with
+  // `run` telling whether it is still the program's.
   runs: {},
-  programs: {},       // the program's own run of each view that takes keys, made once by the engine
-  engineAt: null,     // what the engine's heap holds: { capacity, ops, count }; see engineHolds
+  programs: {},       // the program's own run of each view, made once, when first asked for
   steps: [],
   opFirst: [],        // the first and last step of each operation, 0 for the start
   opLast: [],
@@ -32,44 +33,32 @@ const page = {
   shownView: null,
 };
 
-const $ = (id) => document.getElementById(id);
-const words = () => wordsOf(page.lang, page.view);
-const runShown = () => page.runs[page.view.name];
-const operations = () => runShown().ops;
+export const $ = (id) => document.getElementById(id);
+export const words = () => wordsOf(page.lang, page.view);
+export const runShown = () => page.runs[page.view.id];
+export const operations = () => runShown().ops;
 
-// A view's run as the program makes it: from the engine's entry for a view
-// that shows only that, or the run made at start for one that takes keys.
-function programRun(view) {
-  if (view.edit) return { ...page.programs[view.name], run: true };
-  if (!page.runs[view.name]) {
-    const reply = Engine.run(view.entry);
-    page.runs[view.name] = { input: reply.input, ops: reply.operations };
-  }
-  return page.runs[view.name];
+// Each view's session of the engine.
+const sessions = new Map();
+export function engineOf(view) {
+  if (!sessions.has(view.id)) sessions.set(view.id, Engine.session(view.id));
+  return sessions.get(view.id);
 }
 
-// The only place that says what the engine's heap holds: null where a view
-// has used it for a run of its own, and it must be replayed before the next operation.
-function engineHolds(capacity, ops, count) {
-  page.engineAt = capacity === null ? null : { capacity, ops, count };
-}
-
-// Brings the engine's heap to where `count` operations of `ops` leave it, replaying from empty if need be.
-function engineTo(capacity, ops, count) {
-  const at = page.engineAt;
-  if (at && at.capacity === capacity && at.ops === ops && at.count === count) return;
-  Engine.replay(capacity, ops.slice(0, count));
-  engineHolds(capacity, ops, count);
+// A view's run as the program makes it, from the program's data; made once.
+export function programRun(view) {
+  page.programs[view.id] ??= { ...view.program({ engine: engineOf(view), data: Engine.program() }), run: true };
+  return page.programs[view.id];
 }
 
 // The steps of the view's run. `kept` operations at its start may be those
 // whose steps are already built: a paste of thousands of keys builds only its own.
-function buildSteps(kept = 0) {
+export function buildSteps(kept = 0) {
   // Practice answers belong to steps by index: new steps, new questions.
   Practice.reset();
   const view = page.view;
   const ops = operations();
-  const reuse = kept > 0 && Boolean(view.edit) && page.opLast.length > kept;
+  const reuse = kept > 0 && page.opLast.length > kept;
   page.steps = view.steps(runShown(), reuse ? kept : 0, reuse ? page.steps.slice(0, page.opLast[kept] + 1) : null);
   const from = reuse ? page.opLast[kept] + 1 : 0;
   const first = reuse ? page.opFirst.slice(0, kept + 1) : [];
@@ -82,7 +71,7 @@ function buildSteps(kept = 0) {
   }
   page.opFirst = first;
   page.opLast = last;
-  page.totals = Code.totals(ops, view, reuse ? kept : 0, page.totals);
+  page.totals = totals(ops, view, reuse ? kept : 0, page.totals);
   page.text = transcriptIndex(ops);
 }
 
@@ -104,7 +93,7 @@ function transcriptIndex(ops) {
 
 // The transcript at a step: what the driver wrote before the step's
 // operation, and all of that operation's text once its last step is reached.
-function transcriptAt(position) {
+export function transcriptAt(position) {
   const step = page.steps[position];
   if (step.op === 0) return "";
   const e = page.text.ends[step.op - 1];
@@ -112,7 +101,7 @@ function transcriptAt(position) {
 }
 
 // The English gloss of a transcript, line by line, in the view's words.
-function gloss(text) {
+export function gloss(text) {
   const captions = Engine.program().text;
   return text.split("\n").map((line) => page.view.gloss(line, captions)).join("\n");
 }

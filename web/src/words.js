@@ -1,53 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page's words in English and Korean: labels, messages, the tree as a
 // screen reader hears it and the questions every view asks. Each view's own
-// words (its sentences, its questions, its notes) are in its module, views/*.js;
-// sentences are built from the fields a step carries, nothing else.
-"use strict";
+// words (its sentences, its questions, its notes, its controls) are in its
+// folder, views/<id>/; sentences are built from the fields a step carries, nothing else.
+import { brief, enPlural, ko, slotList } from "./lang.js";
 
-// Korean particles follow the sound of the word before them (3이, 2가; 1을, 2를):
-// a number is read in Sino-Korean, so its last spoken syllable decides.
-function hangulEnding(value) {
-  // A key named with its tag (3ᵃ) is read by its number.
-  let n = Math.abs(typeof value === "string" ? Number.parseInt(value, 10) : Number(value));
-  if (!Number.isFinite(n)) return "other";
-  if (n === 0) return "consonant";  // 영
-  const lastDigit = ["", "l", "", "consonant", "", "", "consonant", "l", "l", ""];  // 일 이 삼 사 오 육 칠 팔 구
-  if (n % 10 !== 0) return lastDigit[n % 10] || "vowel";
-  // 십, 백, 천, 만, 억, 조 end in ㅂ, ㄱ, ㄴ, ㄴ, ㄱ and a vowel.
-  for (const [unit, ending] of [[100, "consonant"], [1000, "consonant"], [10000, "consonant"], [1e8, "consonant"],
-                                [1e12, "consonant"]]) {
-    if (n % unit !== 0) return ending;
-  }
-  return "vowel";
-}
-
-// josa(3, "이", "가") gives "이"; "으로" and "로" take 로 after ㄹ as after a vowel.
-function josa(value, withConsonant, withVowel) {
-  const ending = hangulEnding(value);
-  if (withConsonant === "으로") return ending === "consonant" ? "으로" : "로";
-  return ending === "consonant" || ending === "l" ? withConsonant : withVowel;
-}
-
-const ko = (value, withConsonant, withVowel) => `${value}${josa(value, withConsonant, withVowel)}`;
-
-// The slots a question offers, briefly: "slot 2 or slot 5", "one of slots 2 to 9" (Korean the same).
-function slotList(slots, lang) {
-  const run = slots.length > 2 && slots.every((s, i) => i === 0 || s === slots[i - 1] + 1);
-  if (lang === "ko") {
-    if (run) return `${slots[0]}번부터 ${slots.at(-1)}번 칸`;
-    return slots.length === 1 ? `${slots[0]}번 칸` : `${slots.slice(0, -1).map((s) => `${s}번`).join(", ")}이나 ${slots.at(-1)}번 칸`;
-  }
-  if (run) return `one of slots ${slots[0]} to ${slots.at(-1)}`;
-  return slots.length === 1 ? `slot ${slots[0]}` : `${slots.slice(0, -1).map((s) => `slot ${s}`).join(", ")} or slot ${slots.at(-1)}`;
-}
-
-const enList = (items) => items.length < 2 ? items.join("") : `${items.slice(0, -1).join(", ")} and ${items.at(-1)}`;
-const enPlural = (n, one, many) => `${n.toLocaleString("en")} ${n === 1 ? one : many}`;
-// At most about twenty characters of what was typed, so that a long item cannot flood the page.
-const brief = (text) => [...text].length > 20 ? `${[...text].slice(0, 20).join("")}…` : text;
-
-const WORDS = {
+export const WORDS = {
   en: {
     locale: "en",
     title: "Heap stepper",
@@ -73,16 +31,15 @@ const WORDS = {
     tree: "Tree", array: "Array", transcriptRegion: "Transcript", glossRegion: "English gloss",
     code: "Code", counts: "Counts", legend: "Legend",
     inputTitle: "Your own keys",
-    keys: "Keys", insert: "Insert", remove: "Remove largest", capacity: "Capacity", reset: "Reset",
-    slotLabel: "Slot", changeKey: "Change key", removeSlot: "Remove slot",
-    slotHelp: "Slot: one of the heap's slots, 1 to its count. Change key gives it the Keys field's one key, and Remove slot " +
-      "removes its key; the key then climbs or sinks, after the current step's operation.",
+    // The Keys field of any view; a view's own words may say more of what it does with them.
+    inputs: {
+      keys: {
+        label: "Keys",
+        help: "Keys: integers from −2147483648 to 2147483647 (- or −), separated by commas, spaces or line ends " +
+          "(Shift and Enter). Enter runs them, as the view's own button does.",
+      },
+    },
     undo: "Undo", programRun: "Program's run",
-    keysHelp: "Keys: integers from −2147483648 to 2147483647 (- or −), separated by commas, spaces or line ends " +
-      "(Shift and Enter). Each is inserted as one operation, after the current step's operation; Enter inserts them.",
-    capacityHelp: "Capacity: 1 to 63. Reset starts an empty heap of that capacity, and so does Insert where the " +
-      "capacity typed differs from the heap's; Program's run brings back " +
-      "maxheap_walk's own ten insertions and eight removals.",
     transcriptTitle: "What the program writes",
     codeTitle: (file) => `The code that ran: ${file}`,
     codeMissing: "This page's engine gives no source text.",
@@ -134,23 +91,12 @@ const WORDS = {
       empty: "Type at least one key.",
       notInteger: (i, t) => `Item ${i}, “${brief(t)}”, is not an integer.`,
       range: (i, t) => `Item ${i}, ${brief(t)}, lies outside −2147483648 to 2147483647.`,
-      capacity: (t, b) => t === "" ? `Type a capacity, a whole number from ${b.min} to ${b.max}.` : `Capacity “${brief(t)}” is not a whole number from ${b.min} to ${b.max}.`,
       tooMany: (n, most) => `${n.toLocaleString("en")} keys: this view takes at most ${most}.`,
-      slot: (t) => t === "" ? "Type a slot, a whole number." : `Slot “${brief(t)}” is not a whole number.`,
-      slotOutside: (slot, count) => `Slot ${slot} is outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`}: nothing changed.`,
-      newKey: "Type the new key in Keys: Change key takes one.",
-      oneKey: (n) => `Change key takes one new key; Keys holds ${n.toLocaleString("en")}.`,
     },
     keysRun: (n) => `The run on your ${enPlural(n, "key", "keys")}.`,
-    dropped: (keys, total) => total === 1 ? `Heap Full: the heap was full, so ${keys[0]} was dropped.`
-      : total <= 6 ? `Heap Full: the heap was full, so ${enList(keys.map(String))} were dropped.`
-        : `Heap Full: the heap was full, so ${total.toLocaleString("en")} keys were dropped (${keys.slice(0, 3).join(", ")}, …, ${keys.at(-1)}).`,
-    droppedOps: (after, n) => `${after === 0 ? "Starting before the first operation" : `Adding after operation ${after}`} dropped ${n === 1 ? "the operation" : `the ${n.toLocaleString("en")} operations`} that came after it. Undo brings ${n === 1 ? "it" : "them"} back.`,
     undone: "Undone: the operations are as they were.",
     nothingToUndo: "Nothing to undo.",
     programBack: "The program's run is back.",
-    resetDone: (c) => `An empty heap of capacity ${c}.`,
-    capacityApplied: (c) => `Capacity ${c}, as the field says: a new empty heap of capacity ${c}, then your keys.`,
     linkCopied: "The link to this step is copied.",
     linkNotCopied: "The link could not be copied; it is in the address bar.",
     linkRefused: (why) => `This link could not be opened (${why}), so the program's run is shown instead.`,
@@ -159,8 +105,6 @@ const WORDS = {
       missing: (k) => `it has no ${k}`,
       twice: (k) => `it gives ${k} twice`,
       value: (k, v) => `its ${k} “${brief(v)}” is not allowed`,
-      op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key, r, c<slot>:<key> nor d<slot>`,
-      slot: (i, v, count) => `its operation ${i}, “${brief(v)}”, names a slot outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`} there`,
       key: (i, v) => `its key ${i}, “${brief(v)}”, is not an int`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
@@ -198,16 +142,14 @@ const WORDS = {
     tree: "트리", array: "배열", transcriptRegion: "출력", glossRegion: "영어 풀이",
     code: "코드", counts: "횟수", legend: "범례",
     inputTitle: "직접 넣어 보기",
-    keys: "키", insert: "삽입", remove: "최댓값 삭제", capacity: "용량", reset: "초기화",
-    slotLabel: "칸", changeKey: "키 바꾸기", removeSlot: "칸 삭제",
-    slotHelp: "칸: 힙의 칸 하나, 1부터 count까지. 키 바꾸기는 키 입력란의 키 하나를 그 칸에 주고, 칸 삭제는 그 칸의 키를 뺍니다. " +
-      "그다음 키가 올라가거나 내려가며, 현재 단계의 연산 뒤에 더해집니다.",
+    inputs: {
+      keys: {
+        label: "키",
+        help: "키: −2147483648부터 2147483647까지의 정수(- 또는 −)를 쉼표, 공백, 줄바꿈(Shift와 Enter)으로 구분합니다. " +
+          "Enter를 누르면 이 화면의 단추처럼 실행합니다.",
+      },
+    },
     undo: "되돌리기", programRun: "프로그램의 실행",
-    keysHelp: "키: −2147483648부터 2147483647까지의 정수(- 또는 −)를 쉼표, 공백, 줄바꿈(Shift와 Enter)으로 구분합니다. " +
-      "키마다 하나의 연산으로, 현재 단계의 연산 뒤에 삽입됩니다. Enter를 누르면 삽입합니다.",
-    capacityHelp: "용량: 1부터 63까지. 초기화하면 그 용량의 빈 힙으로 시작하고, 입력한 용량이 힙과 다르면 삽입도 그렇게 합니다. " +
-      "‘프로그램의 실행’은 maxheap_walk의 " +
-      "삽입 열 번과 삭제 여덟 번을 되살립니다.",
     transcriptTitle: "프로그램의 출력",
     codeTitle: (file) => `실행된 코드: ${file}`,
     codeMissing: "이 페이지의 엔진은 소스 코드를 주지 않습니다.",
@@ -256,23 +198,12 @@ const WORDS = {
       empty: "키를 하나 이상 입력하세요.",
       notInteger: (i, t) => `${i}번째 항목은 정수가 아닙니다: “${brief(t)}”`,
       range: (i, t) => `${i}번째 항목은 −2147483648부터 2147483647까지의 범위를 벗어납니다: ${brief(t)}`,
-      capacity: (t, b) => t === "" ? `용량으로 ${b.min}부터 ${b.max}까지의 정수를 입력하세요.` : `용량은 ${b.min}부터 ${b.max}까지의 정수여야 합니다: “${brief(t)}”`,
       tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: 이 화면은 ${most}개까지 받습니다.`,
-      slot: (t) => t === "" ? "칸 번호를 정수로 입력하세요." : `칸 “${brief(t)}”: 정수가 아닙니다.`,
-      slotOutside: (slot, count) => `${slot}번 칸은 힙 밖입니다(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`}). 아무것도 바뀌지 않았습니다.`,
-      newKey: "새 키를 키 입력란에 입력하세요. 키 바꾸기는 키 하나를 받습니다.",
-      oneKey: (n) => `키 바꾸기는 새 키 하나만 받습니다. 키 입력란에 ${n.toLocaleString("ko")}개가 있습니다.`,
     },
     keysRun: (n) => `입력한 키 ${n.toLocaleString("ko")}개로 실행합니다.`,
-    dropped: (keys, total) => total <= 6
-      ? `Heap Full: 힙이 가득 차서 ${keys.join(", ")}${josa(keys.at(-1), "을", "를")} 버렸습니다.`
-      : `Heap Full: 힙이 가득 차서 키 ${total.toLocaleString("ko")}개(${keys.slice(0, 3).join(", ")}, …, ${keys.at(-1)})를 버렸습니다.`,
-    droppedOps: (after, n) => `${after === 0 ? "첫 연산 앞에서 시작했기" : `${after}번째 연산 뒤에 넣었기`} 때문에 그 뒤의 연산 ${n.toLocaleString("ko")}개가 없어졌습니다. 되돌리기로 되살릴 수 있습니다.`,
     undone: "되돌렸습니다. 연산이 전과 같습니다.",
     nothingToUndo: "되돌릴 것이 없습니다.",
     programBack: "프로그램의 실행으로 돌아왔습니다.",
-    resetDone: (c) => `용량 ${c}의 빈 힙입니다.`,
-    capacityApplied: (c) => `입력란대로 용량 ${c}: 용량 ${c}의 새 빈 힙에 키를 넣었습니다.`,
     linkCopied: "이 단계의 링크를 복사했습니다.",
     linkNotCopied: "링크를 복사하지 못했습니다. 주소 창에 있습니다.",
     linkRefused: (why) => `이 링크는 열 수 없어(${why}) 프로그램의 실행을 대신 보여 줍니다.`,
@@ -281,8 +212,6 @@ const WORDS = {
       missing: (k) => `${k} 없음`,
       twice: (k) => `${k}: 두 번 나옴`,
       value: (k, v) => `${k} 값 “${brief(v)}”: 쓸 수 없음`,
-      op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 c<칸>:<키>도 d<칸>도 아님`,
-      slot: (i, v, count) => `${i}번째 연산 “${brief(v)}”: 그때 힙 밖의 칸(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`})`,
       key: (i, v) => `${i}번째 키 “${brief(v)}”: int가 아님`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
@@ -302,21 +231,23 @@ const WORDS = {
 
 // --- The words a view is shown in ----------------------------------------------------
 
-// The page's words in one language with a view's own (views/*.js) over them;
-// their questions join the page's.
-const wordsOf = (() => {
-  const made = new Map();
-  return (lang, view) => {
-    const key = `${lang} ${view.name}`;
-    if (!made.has(key)) {
-      const own = view.words[lang];
-      made.set(key, { ...WORDS[lang], ...own, ask: { ...WORDS[lang].ask, ...own.ask } });
-    }
-    return made.get(key);
-  };
-})();
+// Where a view's words add to the page's rather than replace them.
+const MERGED = ["ask", "inputs", "actions", "errors", "linkWhy"];
 
-function questionOf(ask, w) {
+// The page's words in one language with a view's own over them.
+const made = new Map();
+export function wordsOf(lang, view) {
+  const key = `${lang} ${view.id}`;
+  if (!made.has(key)) {
+    const own = view.words[lang];
+    const merged = { ...WORDS[lang], ...own };
+    for (const k of MERGED) merged[k] = { ...WORDS[lang][k], ...own[k] };
+    made.set(key, merged);
+  }
+  return made.get(key);
+}
+
+export function questionOf(ask, w) {
   const kids = ask.choices.slice(1);
   return w.ask[ask.type](ask, kids);
 }

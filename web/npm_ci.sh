@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs the browser tests' packages from the lock file, unless what is
-# installed already matches it.
+# Installs the page's npm packages (esbuild, which bundles it, and the browser
+# tests') from the lock file, unless what is installed already matches it.
 # usage: npm_ci.sh NPM WEB_DIR
 set -eu
 npm=$1 web=$2
@@ -12,4 +12,5 @@ if [ -f "$web/node_modules/.package-lock.json" ] &&
 fi
 cd "$web"
 # From npm's cache where it holds them: a warm cache needs no network, and waits for none.
-"$npm" ci --prefer-offline --no-audit --no-fund
+# No package needs its install script: esbuild finds its binary without it.
+"$npm" ci --prefer-offline --no-audit --no-fund --ignore-scripts

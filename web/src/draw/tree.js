@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// Drawing a step's tree (SVG): each slot's node with its mark's fill and ring,
+// the edges, the path, the keys beside the root, and the tree's name for
+// screen readers. What to draw comes from the step; nothing here decides a move.
+import { handId, tagOf } from "../steps.js";
+import { leftId, slotsOf, svg, tagAt } from "./slots.js";
+
+// Sizes at scale 1, in CSS px. A key label is never drawn below MIN_KEY_PX:
+// a tree that would need smaller scrolls in its box instead.
+export const KEY_FONT = 17;
+const SLOT_FONT = 13;
+const MIN_KEY_PX = 12;
+// Slot numbers and side labels grow in a small tree so as to stay this big on screen.
+const MIN_SLOT_PX = 11;
+export const NODE = 48;
+const GAP = 10;
+const LEVEL = 74;
+// Where the box is short the levels close up to this, rings still apart, before the keys shrink.
+const DENSE_LEVEL = 56;
+// Room above the root for the side keys' labels at their largest.
+const TOP = 50;
+
+// --- The tree --------------------------------------------------------------------
+
+// A side label's width at `font` px: Hangul is square, digits and Latin letters about 0.6 of it.
+const labelWidth = (text, font) => [...text].reduce((w, c) => w + (c.charCodeAt(0) > 0x1100 ? 1 : 0.62), 0) * font;
+
+// Where each slot and side key stands, and the box that holds them all with
+// the side keys' labels. In a box too short for the tree, the levels close
+// up, down to DENSE_LEVEL, so that it can be drawn larger.
+function geometry(step, view, size, labels) {
+  const { root, slots, last } = slotsOf(step, view);
+  const widest = Math.max(2, ...slots.map((s) => s.key === null ? 1 : String(s.key).length),
+                          ...[step.hand, step.left, step.dropped].map((k) => k === null || k === undefined ? 1 : String(k).length));
+  const nodeW = Math.max(NODE, Math.ceil(widest * KEY_FONT * 0.62 + 16));
+  // Slot `root` is the first of the tree's breadth-first order, numbered 1 below.
+  const order = (slot) => slot - root + 1;
+  const depth = Math.floor(Math.log2(order(last)));
+  const across = 2 ** depth;
+  const rowW = Math.max(across * (nodeW + GAP), 3 * (nodeW + GAP));
+  // The side keys as near the root as their rings allow: their labels stand above them.
+  const sideGap = nodeW + 30;
+  // The labels above the side keys, at the largest size they are drawn.
+  const half = Math.max(0, ...labels.map((l) => labelWidth(l, Math.max(SLOT_FONT, MIN_SLOT_PX * KEY_FONT / MIN_KEY_PX)) / 2));
+  const reach = Math.max(nodeW / 2 + 6, half + 4);
+  const minX = Math.min(0, rowW / 2 - sideGap - reach);
+  const maxX = Math.max(rowW, rowW / 2 + sideGap + reach);
+  const width = maxX - minX;
+  const fixed = TOP + NODE / 2 + 8;
+  let level = LEVEL;
+  if (depth > 0 && size.height > 0) {
+    const scale = Math.min((size.width - 4) / width, 1.5);
+    level = Math.max(DENSE_LEVEL, Math.min(LEVEL, ((size.height - 4) / scale - fixed) / depth));
+  }
+  const at = (slot) => {
+    const i = order(slot);
+    const d = Math.floor(Math.log2(i));
+    return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: TOP + d * level };
+  };
+  const rootAt = at(root);
+  const sides = { hand: { x: rootAt.x - sideGap, y: rootAt.y }, left: { x: rootAt.x + sideGap, y: rootAt.y } };
+  sides.dropped = sides.left;
+  const height = fixed + depth * level;
+  const parent = (slot) => Math.floor(order(slot) / 2) + root - 1;
+  return { root, slots, at, parent, sides, nodeW, box: { x: minX, y: 0, width, height } };
+}
+
+const FILL = { plain: "var(--node)", traveller: "var(--traveller)", moved: "var(--moved)", stayed: "var(--stayed)",
+               hole: "var(--node)", past: "var(--vacated)", empty: "var(--node)", sorted: "var(--node)" };
+const TEXT = { plain: "var(--text)", hole: "var(--text)", empty: "var(--text)", past: "var(--text)", sorted: "var(--text)" };
+// Each mark's ring, which tells it apart without its colour (a greyscale
+// print): its width and dashes, and a second ring inside or around it.
+const RING = {
+  plain: { width: 1.5 },
+  traveller: { width: 4.5 },
+  moved: { width: 3, inner: true },
+  stayed: { width: 1.5, outer: true },
+  hole: { width: 3, dash: "6 4" },
+  past: { width: 1.5, dash: "5 4" },
+  empty: { width: 1.5, dash: "2 4", stroke: "var(--edge)" },
+  sorted: { width: 3, square: true },
+};
+
+// A zigzag from a to b, leaving `gap` free at each end, as SVG points.
+export function zigzag(a, b, gap) {
+  const [dx, dy] = [b.x - a.x, b.y - a.y];
+  const length = Math.hypot(dx, dy);
+  const [ux, uy] = [dx / length, dy / length];
+  const teeth = Math.max(2, Math.round((length - 2 * gap) / 8));
+  const points = [];
+  for (let k = 0; k <= teeth; k++) {
+    const along = gap + (length - 2 * gap) * k / teeth;
+    const side = k === 0 || k === teeth ? 0 : (k % 2 ? 4 : -4);
+    points.push(`${(a.x + ux * along - uy * side).toFixed(1)},${(a.y + uy * along + ux * side).toFixed(1)}`);
+  }
+  return points.join(" ");
+}
+
+// A node's shape, a circle or a rounded box where the keys are long, or a
+// ring `extra` px outside it (inside it for a negative `extra`).
+function ringAround(p, nodeW, extra, attributes) {
+  if (nodeW <= NODE) return svg("circle", { cx: p.x, cy: p.y, r: NODE / 2 + extra, ...attributes });
+  return svg("rect", { x: p.x - nodeW / 2 - extra, y: p.y - NODE / 2 - extra, width: nodeW + 2 * extra,
+                       height: NODE + 2 * extra, rx: NODE / 2 + extra, ...attributes });
+}
+const shape = (p, nodeW, attributes) => ringAround(p, nodeW, 0, attributes);
+
+// A slot's node: its mark's fill and ring, the ring of a comparison or of a
+// practice question's choice, and the old key a slot past the end still holds.
+function node(g, p, nodeW, s) {
+  const r = RING[s.mark];
+  const ring = { stroke: r.stroke ?? "var(--ring)", "stroke-width": r.width, "stroke-dasharray": r.dash ?? null };
+  if (s.compared) {
+    g.append(ringAround(p, nodeW, 6, { fill: "none", stroke: "var(--compared)", "stroke-width": 3, "stroke-dasharray": "1.5 4",
+                                       "stroke-linecap": "round", "data-compared": "true" }));
+  }
+  if (s.asked) {
+    g.append(ringAround(p, nodeW, s.chosen ? 7 : 6, { fill: "none", stroke: "var(--focus)", "stroke-width": s.chosen ? 5 : 2.5,
+                                                      "data-asked": s.chosen ? "chosen" : "true" }));
+  }
+  if (r.outer) g.append(ringAround(p, nodeW, 4, { fill: "none", ...ring }));
+  // A sorted key is no node of the tree: a square.
+  g.append(r.square ? svg("rect", { x: p.x - nodeW / 2, y: p.y - NODE / 2, width: nodeW, height: NODE, rx: 3, fill: FILL[s.mark], ...ring, class: "shape" })
+    : shape(p, nodeW, { fill: FILL[s.mark], ...ring, class: "shape" }));
+  if (r.inner) g.append(ringAround(p, nodeW, -5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5 }));
+  if (s.old !== null) {
+    g.append(svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT, fill: "var(--muted)",
+                           "font-style": "italic", class: "old" }, String(s.old)));
+  }
+}
+
+// A key's label, and its tag (3ᵃ) where the run has another key equal to
+// it: a text of its own beside the key's, which the tree's name says aloud.
+function keyText(p, value, mark, tag = null) {
+  const fill = TEXT[mark] ?? "var(--on-mark)";
+  const bold = mark === "traveller" ? "bold" : null;
+  const label = document.createDocumentFragment();
+  label.append(svg("text", { x: p.x, y: p.y + 3, "text-anchor": "middle", "font-size": KEY_FONT, fill, class: "key",
+                             "font-weight": bold }, String(value)));
+  if (tag) {
+    label.append(svg("text", { x: p.x + String(value).length * KEY_FONT * 0.31, y: p.y + 1, "font-size": KEY_FONT, fill,
+                               class: "tag", "font-weight": bold, "aria-hidden": "true" }, tag.text));
+  }
+  return label;
+}
+// The key that left: DeleteMax's argument x, or the min-queue's popped key (its view says which).
+const heard = (value, tag, words) => tag ? `${value}${words.tagHeard(tag)}` : value;
+
+// The tree as a screen reader hears it: the keys in their slots, the hole,
+// the slot past the heap, and the keys beside the root.
+function treeName(step, view, slots, words) {
+  return words.treeName({
+    kind: words.treeKind, count: step.count, first: view.root, last: view.root + step.count - 1,
+    slots: slots.filter((s) => s.state !== "empty")
+      .map((s) => ({ slot: s.slot, state: s.state, key: s.key === null ? null : heard(s.key, tagAt(step, s.slot), words),
+                     old: s.old })),
+    hand: step.hand === null || step.hand === undefined ? null : heard(step.hand, tagOf(step.tie, handId(step)), words),
+    left: step.left === null || step.left === undefined ? null : heard(step.left, tagOf(step.tie, leftId(step)), words),
+    dropped: step.dropped ?? null,
+  });
+}
+
+// The tree's box, measured before anything is drawn in it (so that the page is laid out once a step).
+export function boxSize() {
+  const box = document.getElementById("tree-box");
+  return { width: box.clientWidth, height: box.clientHeight };
+}
+
+// Draws the tree in a box of `size` and returns where each slot and side
+// key is, for slides and scrolling.
+export function tree(step, view, words, pickable, size) {
+  const labels = [[step.hand, words.handLabel], [step.left, words.leftHeap], [step.dropped, words.droppedKey]]
+    .filter(([key]) => key !== null && key !== undefined).map(([, label]) => label);
+  const g = geometry(step, view, size, labels);
+  const el = document.getElementById("tree");
+  el.replaceChildren();
+  const { x, y, width, height } = g.box;
+  el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+  // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
+  const fit = Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5);
+  const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
+  const slotFont = Math.max(SLOT_FONT, MIN_SLOT_PX / scale);
+  el.setAttribute("width", Math.ceil(width * scale));
+  el.setAttribute("height", Math.ceil(height * scale));
+  el.dataset.scale = scale.toFixed(3);
+  const path = new Set(step.path);
+  // An edge the engine reports as breaking the heap's order (by its child): a zigzag, not only a colour.
+  const broken = new Set((step.broken ?? []).map(([, child]) => child));
+  const edges = svg("g", { class: "edges" });
+  for (const s of g.slots) {
+    // The sorted part hangs from no parent.
+    if (s.slot === g.root || s.state === "sorted") continue;
+    const parent = g.parent(s.slot);
+    const a = g.at(parent);
+    const b = g.at(s.slot);
+    if (broken.has(s.slot)) {
+      edges.append(svg("polyline", { points: zigzag(a, b, NODE / 2), fill: "none", stroke: "var(--alert)", "stroke-width": 2.5,
+                                     "stroke-linejoin": "round", "data-broken": `${parent}-${s.slot}` }));
+      continue;
+    }
+    const onPath = path.has(s.slot) && path.has(parent);
+    // The edge to a slot past the heap is no edge of the heap: dashed.
+    edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: onPath ? "var(--path)" : "var(--edge)",
+                               "stroke-width": onPath ? 6 : 1.5, "data-path": onPath ? "true" : null,
+                               "stroke-dasharray": s.state === "past" ? "4 4" : null }));
+  }
+  el.append(edges);
+  for (const s of g.slots) {
+    const p = g.at(s.slot);
+    const group = svg("g", { "data-slot": s.slot, "data-mark": s.mark, class: pickable ? "pick" : null });
+    node(group, p, g.nodeW, s);
+    if (s.key !== null) group.append(keyText(p, s.key, s.mark, tagAt(step, s.slot)));
+    group.append(svg("text", { x: p.x, y: p.y + 18, "text-anchor": "middle", "font-size": slotFont,
+                               fill: s.key === null ? "var(--muted)" : (TEXT[s.mark] ? "var(--muted)" : "var(--on-mark)"),
+                               class: "slot" }, String(s.slot)));
+    el.append(group);
+  }
+  const side = (name, value, label) => {
+    const p = g.sides[name];
+    const group = svg("g", { "data-side": name, "data-mark": name });
+    const attributes = name === "hand" ? { fill: "var(--traveller)", stroke: "var(--ring)", "stroke-width": 4.5 }
+      : { fill: "var(--node)", stroke: "var(--ring)", "stroke-width": 2, "stroke-dasharray": "5 4" };
+    // The key that left has a second, dashed ring: it is no slot's any more.
+    if (name === "left") group.append(ringAround(p, g.nodeW, 5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5, "stroke-dasharray": "3 4" }));
+    group.append(shape(p, g.nodeW, attributes));
+    const id = name === "hand" ? handId(step) : name === "left" ? leftId(step) : null;
+    group.append(keyText(p, value, name === "hand" ? "traveller" : "plain", tagOf(step.tie, id)));
+    if (name === "dropped") {
+      group.append(svg("line", { x1: p.x - g.nodeW / 2 + 4, y1: p.y - NODE / 2 + 6, x2: p.x + g.nodeW / 2 - 4, y2: p.y + NODE / 2 - 6,
+                                 stroke: "var(--alert)", "stroke-width": 3 }));
+    }
+    group.append(svg("text", { x: p.x, y: p.y - NODE / 2 - 7, "text-anchor": "middle", "font-size": slotFont,
+                               fill: "var(--muted)", class: "label" }, label));
+    el.append(group);
+  };
+  if (step.hand !== null && step.hand !== undefined) side("hand", step.hand, words.handLabel);
+  if (step.left !== null && step.left !== undefined) side("left", step.left, words.leftHeap);
+  if (step.dropped !== null && step.dropped !== undefined) side("dropped", step.dropped, words.droppedKey);
+  // A vector that is no heap is not named one, and what breaks its order is heard first.
+  const state = view.heapState?.(step, words) ?? null;
+  el.setAttribute("aria-label", state ? `${state.said} ${treeName(step, view, g.slots, { ...words, treeKind: state.kind })}`
+    : treeName(step, view, g.slots, words));
+  const note = document.getElementById("heap-note");
+  note.hidden = state === null;
+  note.textContent = state?.note ?? "";
+  note.dataset.broken = String(Boolean(state?.broken));
+  return { ...g, scale };
+}
+
+// Where the tree is bigger than its box, the box scrolls to keep the moving key in view.
+export function keepInView(step, g) {
+  const focus = step.hole ?? step.rest ?? step.moves[0]?.to?.slot ?? null;
+  if (focus === null) return;
+  const box = document.getElementById("tree-box");
+  const scale = g.scale;
+  if (box.scrollWidth <= box.clientWidth && box.scrollHeight <= box.clientHeight) return;
+  const p = g.at(focus);
+  const px = (p.x - g.box.x) * scale;
+  const py = (p.y - g.box.y) * scale;
+  const across = (g.nodeW / 2 + 14) * scale;
+  const down = (NODE / 2 + 24) * scale;
+  if (px - across < box.scrollLeft || px + across > box.scrollLeft + box.clientWidth) {
+    box.scrollLeft = Math.max(0, px - box.clientWidth / 2);
+  }
+  if (py - down < box.scrollTop || py + down > box.scrollTop + box.clientHeight) {
+    box.scrollTop = Math.max(0, py - box.clientHeight / 2);
+  }
+}
