@@ -5,8 +5,9 @@ usage: walkthrough.py MAXHEAP_WALK NATIVE_STEPPER DOCS_DIR [--check]
 
 Runs the built maxheap_walk, decodes its EUC-KR transcript and reads the
 removed keys and the nine arrays. Takes every move from the page's engine,
-built natively (`native_stepper walk`: the same ten insertions and eight
-removals through the real header, on a key that reports each copy and
+built natively (`native_stepper heap reset,20 insert,5 ... remove ...`: the
+same ten insertions and eight removals, as the engine's program data gives
+them, through the real header, on a key that reports each copy and
 comparison), and holds its arrays to the transcript's. Writes
 DOCS_DIR/walkthrough.md and a Graphviz source per picture in
 DOCS_DIR/walkthrough/, renders each to SVG with `dot`, and records the
@@ -478,6 +479,13 @@ def run(program, *args):
     return subprocess.run([program, *args], check=True, stdout=subprocess.PIPE).stdout
 
 
+def walk_actions(native_stepper):
+    """The heap view's actions that are maxheap_walk's run, from what the engine says it runs on."""
+    walk = json.loads(run(native_stepper, "program"))["maxheap_walk"]
+    inserts = [f"insert,{key}" for key in walk["keys"]]
+    return ["heap", f"reset,{walk['capacity']}", *inserts, *["remove"] * walk["removals"]]
+
+
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
@@ -489,7 +497,7 @@ def main(argv):
         print("walkthrough: Graphviz's dot is not installed (apt-get install graphviz); nothing was changed",
               file=sys.stderr)
         return 1
-    files = build(run(maxheap_walk), run(native_stepper, "walk").decode("ascii"))
+    files = build(run(maxheap_walk), run(native_stepper, *walk_actions(native_stepper)).decode("ascii"))
     svgs = [name[:-4] + ".svg" for name in files if name.endswith(".dot")]
 
     if check:

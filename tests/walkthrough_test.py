@@ -59,6 +59,19 @@ class ReadTranscriptTest(unittest.TestCase):
 
 
 @unittest.skipUnless(PROGRAMS, "needs the built maxheap_walk and native_stepper")
+class EngineRunTest(unittest.TestCase):
+    def test_the_heap_views_actions_are_the_programs_run(self):
+        maxheap_walk, native_stepper = PROGRAMS
+        actions = walkthrough.walk_actions(native_stepper)
+        self.assertEqual(actions[:2], ["heap", "reset,20"])
+        ops = walkthrough.read_engine_run(walkthrough.run(native_stepper, *actions).decode("ascii"))
+        stages = read_transcript(walkthrough.run(maxheap_walk))
+        self.assertEqual([op.kind for op in ops], ["insert"] * 10 + ["remove"] * 8)
+        self.assertEqual([op.key for op in ops[10:]], [stage.removed for stage in stages[1:]])
+        self.assertEqual([op.keys for op in ops[9:]], [stage.keys for stage in stages])
+
+
+@unittest.skipUnless(PROGRAMS, "needs the built maxheap_walk and native_stepper")
 class DrawingTest(unittest.TestCase):
     """Redrawing without a working dot fails, says why, and changes nothing."""
 

@@ -1,139 +1,39 @@
 # SPDX-License-Identifier: MIT
 """Writes the header the engine includes for its source_code() reply: the text
-of the functions the page shows, cut from heap/max_heap.h and
-minqueue_drain/main.cpp as they stand, and the line of each anchor.
+of the functions the page shows, cut from the files they are in as they
+stand, and the line of each anchor.
 
-usage: source_code.py SOURCE_DIR OUT_HEADER
+usage: source_code.py SOURCE_DIR OUT_HEADER [DEPFILE]
 
-An anchor names one statement the engine ties its events to. It is found by
-its own text, the whole line trimmed, once in its function; if the code no
-longer holds it there, this fails, naming the statement, and so does the build.
+What is shown is declared in web/code.json, for the functions that the shared
+tracers (web/*_lines.h) follow, and in each view's web/src/views/<id>/code.json:
+  "shows": [function, ...]      the view's first part: the functions its code
+                                pane shows, in order, all from one file
+  "parts": {name: [function, ...]}  any further parts, <id>.<name>
+  "functions": {function: {"file": path from SOURCE_DIR, "signature": its
+                head line, trimmed, "through": a statement}}
+                                where a function is; with "through" it is shown
+                                only up to the end of that statement's block
+  "anchors": {anchor: [function, statement]}
+                                a statement an event is tied to
+web/code.json has only "functions" and "anchors"; a view declares those of
+the functions only it follows. Two files may declare the same function or
+anchor only alike; otherwise this fails, naming both.
+
+An anchor is found by its own text, the whole line trimmed, once in its
+function; a statement that spans lines is found by its first. If the code no
+longer holds it there, this fails, naming the statement, and so does the
+build. With DEPFILE, writes there the files it read, for the build to watch.
 """
+import glob
 import json
+import os
 import re
 import sys
 
-HEAP = "heap/max_heap.h"
-MINQUEUE = "minqueue_drain/main.cpp"
-
-# (part, file, function, its signature line, the block the part stops after).
-# A part is what one view's code pane shows; a function may be shown in more
-# than one. "slots" is the heap's operations at a slot, ChangeKey and
-# DeleteAt, for a view that steps them. The traced key is not cheap to copy, so Sink, SinkFrom and the
-# removals' Sink only ever hand it to SinkOneLevel: the page shows Sink's and
-# Removals::Sink's lines up to that dispatch and no more.
-FUNCTIONS = [
-    ("heap", HEAP, "Insert", "void Insert(const Element<Type>& x) override", None),
-    ("heap", HEAP, "DeleteMax", "Element<Type>* DeleteMax(Element<Type>& x) override", None),
-    ("heap", HEAP, "Sink", "std::size_t Sink(const Type& key)", "if (!kCheapToCopy) {"),
-    ("heap", HEAP, "SinkOneLevel",
-     "static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
-    ("slots", HEAP, "ChangeKey", "bool ChangeKey(int slot, const Type& key)", None),
-    ("slots", HEAP, "DeleteAt", "Element<Type>* DeleteAt(int slot, Element<Type>& x)", None),
-    ("slots", HEAP, "Place", "void Place(std::size_t i, const Element<Type>& x)", None),
-    ("slots", HEAP, "SinkFrom",
-     "static std::size_t SinkFrom(Slots heap, std::size_t n, const Type& key, std::size_t i)", None),
-    ("slots", HEAP, "SinkOneLevel", None, None),
-    ("build", HEAP, "Build", "void Build(ForwardIterator first, ForwardIterator last)", None),
-    ("build", HEAP, "BuildSlots", "static void BuildSlots(Slots heap, std::size_t n)", None),
-    ("build", HEAP, "SinkFrom", None, None),
-    ("build", HEAP, "SinkOneLevel", None, None),
-    ("heapsort", HEAP, "HeapSort", "void HeapSort(Element<Type>* first, Element<Type>* last)", None),
-    ("heapsort", HEAP, "BuildSlots", None, None),
-    ("heapsort", HEAP, "SinkFrom", None, None),
-    ("heapsort", HEAP, "Removals::Sink", "std::size_t Sink(Slots heap, std::size_t n, const Type& key)",
-     "if (!kCheapToCopy) {"),
-    ("heapsort", HEAP, "SinkOneLevel", None, None),
-    ("minqueue", MINQUEUE, "main", "int main()", None),
-]
-
-# (anchor, function, statement). In the header's parts every statement of the
-# shown functions that runs for the traced key (Sink's and Removals::Sink's
-# test of kCheapToCopy is settled when compiling, and no code of it runs); in
-# the min-queue part every statement of main that calls the queue. A
-# statement that spans lines is found by its first. An anchor of a function
-# shown in several parts is in each of them.
-ANCHORS = [
-    ("InsertFull", "Insert", "if (count == capacity) {"),
-    ("InsertHeapFull", "Insert", "HeapFull();"),
-    ("InsertReturn", "Insert", "return;"),
-    ("InsertCount", "Insert", "auto i = static_cast<std::size_t>(++count);"),
-    ("InsertWhile", "Insert", "while (i > 1 && slots[i / 2].key < x.key) {"),
-    ("InsertParentDown", "Insert", "slots[i] = slots[i / 2];"),
-    ("InsertUp", "Insert", "i /= 2;"),
-    ("InsertPlace", "Insert", "slots[i] = x;"),
-    ("DeleteMaxEmpty", "DeleteMax", "if (count == 0) {"),
-    ("DeleteMaxHeapEmpty", "DeleteMax", "HeapEmpty();"),
-    ("DeleteMaxReturnNull", "DeleteMax", "return nullptr;"),
-    ("DeleteMaxOut", "DeleteMax", "x = slots[1];"),
-    ("DeleteMaxLast", "DeleteMax", "const Element<Type> last = slots[static_cast<std::size_t>(count)];"),
-    ("DeleteMaxCount", "DeleteMax", "--count;"),
-    ("DeleteMaxPlace", "DeleteMax", "slots[Sink(last.key)] = last;"),
-    ("DeleteMaxReturn", "DeleteMax", "return &x;"),
-    ("SinkPlain", "Sink", "return SinkOneLevel(Heap(), static_cast<std::size_t>(count), key, 1);"),
-    ("SinkFor", "SinkOneLevel", "for (std::size_t j = 2 * i; j <= n; j = 2 * i) {"),
-    ("SinkChildren", "SinkOneLevel", "if (j < n && heap[j].key < heap[j + 1].key) {"),
-    ("SinkRight", "SinkOneLevel", "++j;"),
-    ("SinkStop", "SinkOneLevel", "if (!(key < heap[j].key)) {"),
-    ("SinkBreak", "SinkOneLevel", "break;"),
-    ("SinkChildUp", "SinkOneLevel", "heap[i] = heap[j];"),
-    ("SinkDown", "SinkOneLevel", "i = j;"),
-    ("SinkReturn", "SinkOneLevel", "return i;"),
-    ("ChangeKeyOutside", "ChangeKey", "if (slot < 1 || slot > count) {"),
-    ("ChangeKeyRefused", "ChangeKey", "return false;"),
-    ("ChangeKeyPlace", "ChangeKey", "Place(static_cast<std::size_t>(slot), Element<Type>{key});"),
-    ("ChangeKeyReturn", "ChangeKey", "return true;"),
-    ("DeleteAtOutside", "DeleteAt", "if (slot < 1 || slot > count) {"),
-    ("DeleteAtRefused", "DeleteAt", "return nullptr;"),
-    ("DeleteAtSlot", "DeleteAt", "const auto i = static_cast<std::size_t>(slot);"),
-    ("DeleteAtOut", "DeleteAt", "x = slots[i];"),
-    ("DeleteAtLast", "DeleteAt", "const Element<Type> last = slots[static_cast<std::size_t>(count)];"),
-    ("DeleteAtCount", "DeleteAt", "--count;"),
-    ("DeleteAtWasLast", "DeleteAt",
-     "if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left"),
-    ("DeleteAtPlace", "DeleteAt", "Place(i, last);"),
-    ("DeleteAtReturn", "DeleteAt", "return &x;"),
-    ("PlaceClimbs", "Place", "if (i > 1 && slots[i / 2].key < x.key) {"),
-    ("PlaceParentDown", "Place", "slots[i] = slots[i / 2];"),
-    ("PlaceUp", "Place", "i /= 2;"),
-    ("PlaceWhile", "Place", "} while (i > 1 && slots[i / 2].key < x.key);"),
-    ("PlaceSink", "Place", "i = SinkFrom(Heap(), static_cast<std::size_t>(count), x.key, i);"),
-    ("PlaceStore", "Place", "slots[i] = x;"),
-    ("SinkFromPlain", "SinkFrom",
-     "return kCheapToCopy ? SinkTwoLevels(heap, n, key, i) : SinkOneLevel(heap, n, key, i);"),
-    ("BuildCounted", "Build", "std::size_t n = 0;"),
-    ("BuildCount", "Build", "for (ForwardIterator it = first; it != last; ++it) {"),
-    ("BuildFull", "Build", "if (n++ == static_cast<std::size_t>(capacity)) {"),
-    ("BuildHeapFull", "Build", "HeapFull();"),
-    ("BuildReturn", "Build", "return;"),
-    ("BuildSlot", "Build", "std::size_t slot = 1;"),
-    ("BuildLay", "Build", "for (; first != last; ++first) {"),
-    ("BuildLayKey", "Build", "slots[slot++] = *first;"),
-    ("BuildSize", "Build", "count = static_cast<int>(n);"),
-    ("BuildSink", "Build", "BuildSlots(Heap(), n);"),
-    ("BuildRemovals", "Build", "removals = Removals();  // these contents have seen no removal"),
-    ("BuildSlotsFor", "BuildSlots", "for (std::size_t i = n / 2; i >= 1; --i) {"),
-    ("BuildSlotsAside", "BuildSlots", "const Element<Type> x = heap[i];"),
-    ("BuildSlotsPlace", "BuildSlots", "heap[SinkFrom(heap, n, x.key, i)] = x;"),
-    ("HeapSortSize", "HeapSort", "const auto n = static_cast<std::size_t>(last - first);"),
-    ("HeapSortSlots", "HeapSort", "const typename Heap::Slots heap(first);"),
-    ("HeapSortBuild", "HeapSort", "Heap::BuildSlots(heap, n);"),
-    ("HeapSortRemovals", "HeapSort", "typename Heap::Removals removals;"),
-    ("HeapSortFor", "HeapSort", "for (std::size_t m = n; m > 1; --m) {"),
-    ("HeapSortTop", "HeapSort", "const Element<Type> x = heap[1];"),
-    ("HeapSortEnd", "HeapSort", "const Element<Type> end = heap[m];"),
-    ("HeapSortPlace", "HeapSort", "heap[removals.Sink(heap, m - 1, end.key)] = end;"),
-    ("HeapSortStore", "HeapSort", "heap[m] = x;"),
-    ("RemovalsSinkPlain", "Removals::Sink", "return SinkOneLevel(heap, n, key, 1);"),
-    ("MainBuild", "main",
-     "std::priority_queue<int, std::vector<int>, std::greater<int>> pq(std::begin(keys), std::end(keys));"),
-    ("MainWhile", "main", "while (!pq.empty()) {"),
-    ("MainTop", "main",
-     r'std::cout << " \xB3\xA1\xB1\xEE\xC1\xF6 \xBB\xCC\xBE\xC6\xB3\xBB\xB1\xE2 " << std::setw(4) << pq.top()'),
-    ("MainPop", "main", "pq.pop();"),
-    ("MainSize", "main",
-     r'std::cout << "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  " << pq.size()'),
-]
+SHARED = "web/code.json"
+VIEWS = "web/src/views/*/code.json"
+KEYS = {SHARED: {"functions", "anchors"}, VIEWS: {"shows", "parts", "functions", "anchors"}}
 
 
 class Missing(Exception):
@@ -201,42 +101,97 @@ def find(lines, text, first, last, where):
     return hits[0]
 
 
-def read(source_dir, name):
-    with open(f"{source_dir}/{name}", encoding="utf-8") as f:
-        return f.read().split("\n")
+def declarations(source_dir):
+    """Each code.json, shared first then by folder: (its path, its view or None, its content)."""
+    found = [(SHARED, None)]
+    for path in sorted(glob.glob(os.path.join(source_dir, VIEWS))):
+        found.append((os.path.relpath(path, source_dir).replace(os.sep, "/"), os.path.basename(os.path.dirname(path))))
+    out = []
+    for path, view in found:
+        with open(os.path.join(source_dir, path), encoding="utf-8") as f:
+            content = json.load(f)
+        unknown = set(content) - KEYS[SHARED if view is None else VIEWS]
+        if unknown:
+            raise Missing(f"{path}: no such field as {', '.join(sorted(unknown))}")
+        out.append((path, view, content))
+    return out
+
+
+def merged(files, field):
+    """Every file's `field` in one dictionary; a name two files declare must be declared alike."""
+    out, where = {}, {}
+    for path, _, content in files:
+        for name, value in content.get(field, {}).items():
+            if name in out and out[name] != value:
+                raise Missing(f"{where[name]} and {path} declare the {field[:-1]} {name} differently")
+            out[name] = value
+            where.setdefault(name, path)
+    return out
 
 
 def extract(source_dir):
-    """The source_code() reply, and each anchor's line."""
-    files = {name: read(source_dir, name) for name in {f[1] for f in FUNCTIONS}}
+    """The source_code() reply, and the files read for it."""
+    files = declarations(source_dir)
+    functions = merged(files, "functions")
+    anchors = merged(files, "anchors")
+    texts = {}
+    spans = {}  # function: (file, first index, last index, partial, the parts that show it)
+    for name, declared in functions.items():
+        path = declared["file"]
+        if path not in texts:
+            try:
+                with open(os.path.join(source_dir, path), encoding="utf-8") as f:
+                    texts[path] = f.read().split("\n")
+            except OSError as e:
+                raise Missing(f"{name} is in {path}, which cannot be read ({e.strerror})") from e
+        lines = texts[path]
+        start = find(lines, declared["signature"], 0, len(lines) - 1, f"{path}, {name}")
+        end = block_end(lines, start)
+        if "through" in declared:
+            end = block_end(lines, find(lines, declared["through"], start, end, f"{path}, {name}"))
+        spans[name] = (path, start, end, "through" in declared, [])
+
     parts = {}
-    spans = {}  # function: (file, its span, the parts that show it)
-    for part, name, function, signature, through in FUNCTIONS:
-        lines = files[name]
-        if signature is not None:
-            start = find(lines, signature, 0, len(lines) - 1, f"{name}, {function}")
-            end = block_end(lines, start)
-            if through is not None:
-                end = block_end(lines, find(lines, through, start, end, f"{name}, {function}"))
-            spans[function] = (name, start, end, through is not None, [])
-        name, start, end, partial, shown_in = spans[function]
-        shown = {"name": function, "first": start + 1}
-        if partial:
-            shown["partial"] = True
-        shown["lines"] = lines[start : end + 1]
-        # The captions as the Korean they are, shown in place of their bytes' escapes.
-        decoded = {str(start + 1 + k): readable(line) for k, line in enumerate(shown["lines"])}
-        decoded = {number: text for number, text in decoded.items() if text is not None}
-        if decoded:
-            shown["readable"] = decoded
-        parts.setdefault(part, {"file": name, "functions": []})["functions"].append(shown)
-        shown_in.append(part)
-    anchors = {}
-    for anchor, function, statement in ANCHORS:
-        name, start, end, _, shown_in = spans[function]
-        line = find(files[name], statement, start, end, f"{name}, {function}") + 1
-        anchors[anchor] = {"view": shown_in[0], "views": shown_in, "line": line}
-    return {**parts, "anchors": anchors}
+    for path, view, content in files:
+        if view is None:
+            continue
+        shown = [(view, content.get("shows", []))] + [(f"{view}.{n}", f) for n, f in content.get("parts", {}).items()]
+        for part, names in shown:
+            for name in names:
+                if name not in spans:
+                    raise Missing(f"{path}: part {part} shows {name}, which no code.json declares")
+            in_files = sorted({spans[name][0] for name in names})
+            if len(in_files) != 1:
+                raise Missing(f"{path}: part {part} shows functions of {' and '.join(in_files) or 'no file'}")
+            parts[part] = {"file": in_files[0], "functions": [shown_function(texts, name, spans[name]) for name in names]}
+            for name in names:
+                spans[name][4].append(part)
+
+    lines_of = {}
+    for anchor, (function, statement) in anchors.items():
+        if not re.fullmatch(r"[A-Za-z_]\w*", anchor):
+            raise Missing(f"the anchor {anchor!r} is no name the engine can spell")
+        if function not in spans:
+            raise Missing(f"the anchor {anchor} is in {function}, which no code.json declares")
+        path, start, end, _, shown_in = spans[function]
+        line = find(texts[path], statement, start, end, f"{path}, {function}") + 1
+        lines_of[anchor] = {"parts": shown_in, "line": line}
+    read = [os.path.join(source_dir, p) for p, _, _ in files] + [os.path.join(source_dir, p) for p in texts]
+    return {"parts": parts, "anchors": lines_of}, read
+
+
+def shown_function(texts, name, span):
+    path, start, end, partial, _ = span
+    shown = {"name": name, "first": start + 1}
+    if partial:
+        shown["partial"] = True
+    shown["lines"] = texts[path][start : end + 1]
+    # The captions as the Korean they are, shown in place of their bytes' escapes.
+    decoded = {str(start + 1 + k): readable(line) for k, line in enumerate(shown["lines"])}
+    decoded = {number: text for number, text in decoded.items() if text is not None}
+    if decoded:
+        shown["readable"] = decoded
+    return shown
 
 
 def header(reply):
@@ -246,7 +201,7 @@ def header(reply):
     pieces = text.replace('"lines":[', '"lines":[\n').replace('",', '",\n').split("\n")
     literal = "\n".join("    " + json.dumps(piece) for piece in pieces)
     return (
-        "// Generated by web/source_code.py from heap/max_heap.h and minqueue_drain/main.cpp; do not edit.\n"
+        "// Generated by web/source_code.py from the code.json files; do not edit.\n"
         "#pragma once\n\n"
         "namespace source {\n\n"
         f"enum class Anchor {{ {', '.join(names)} }};\n\n"
@@ -259,17 +214,25 @@ def header(reply):
     )
 
 
+def make_path(path):
+    """A path as a Makefile's rule spells it."""
+    return path.replace(" ", "\\ ")
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 3):
         sys.exit(__doc__)
-    source_dir, out = argv
+    source_dir, out = argv[:2]
     try:
-        text = header(extract(source_dir))
+        reply, read = extract(source_dir)
     except Missing as e:
         print(f"source_code.py: {e}: the page's code pane can no longer tie its steps to it", file=sys.stderr)
         return 1
     with open(out, "w", encoding="ascii") as f:
-        f.write(text)
+        f.write(header(reply))
+    if len(argv) == 3:
+        with open(argv[2], "w", encoding="utf-8") as f:
+            f.write(": ".join([make_path(out), " ".join(map(make_path, read))]) + "\n")
     return 0
 
 

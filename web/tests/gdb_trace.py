@@ -1,21 +1,23 @@
 # SPDX-License-Identifier: MIT
-"""Run inside gdb: records which lines of code really ran, and which line made
-each key's copy, move or comparison, for lines_test.py to hold the engine's
-anchors to.
+"""Run inside gdb: records which lines of the shown functions really ran, and
+which line made each key's copy, move or comparison, for lines_test.py to
+hold the engine's anchors to.
 
-usage: TRACE=out.json gdb -batch -nx -x gdb_trace.py --args PROGRAM ARGS...
-       with GDB_TRACE_MODE=heap:     PROGRAM is native_stepper; every line that runs
-                                     in the heap's shown functions, stepped one by one
-       with GDB_TRACE_MODE=calls:    PROGRAM is native_stepper or minqueue_drain; every
-                                     call made on a std::priority_queue, with the
-                                     line of the caller's that made it
+usage: TRACE=out.json SHOWN='{"FILE": {FUNCTION: LINE, ...}}' WEB=web-folder \\
+         gdb -batch -nx -x gdb_trace.py --args native_stepper VIEW ACTION...
+FILE is a full path, FUNCTION a name as code.json gives it (Build,
+Removals::Sink), LINE the line of its head. Every line that runs in these functions is stepped through
+one by one; the engine's own code (in WEB), the standard library, the
+implicit members of Element and the heap's slot lookup are stepped over.
 
 Writes a JSON list of entries, in the order they happened:
-  {"op": name}                              heap: an operation (Insert, DeleteMax,
-                                            ChangeKey, DeleteAt, Build, HeapSort) begins
-  {"ran": line, "function": name}           heap: a line of a shown function starts
-  {"key": did, "line": line, ...}           a key was copied, moved or compared
-  {"call": member, "line": line}            calls: a call on the queue
+  {"action": n}                  the engine is called: an action begins
+  {"op": name}                   a shown function is called from outside them:
+                                 an operation begins
+  {"ran": line, "function": name, "depth": d}  a line of a shown function starts
+  {"elsewhere": name, "depth": d}  the step is in another function
+  {"key": did, "line": line, "function": name}  a key was copied, moved or
+                                 compared, by that line of a shown function
 """
 import json
 import os
@@ -23,14 +25,8 @@ import re
 
 import gdb
 
-SHOWN = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|Sink|SinkOneLevel|ChangeKey|DeleteAt|Place|SinkFrom|Build<.*>"
-                   r"|BuildSlots|Removals::Sink)|HeapSort<.*>)$")
-# Where each operation starts. A bare name stops in every scope (the engine's
-# own Walk::Insert too), which step_through_operations passes over; the free
-# template is named with its key type.
-OPERATIONS = ("Insert", "DeleteMax", "ChangeKey", "DeleteAt", "Build", "HeapSort<(anonymous namespace)::Traced>")
-OPERATION = re.compile(r"^(MaxHeap<.*>::(Insert|DeleteMax|ChangeKey|DeleteAt|Build<.*>)|HeapSort<.*>)$")
-QUEUE = re.compile(r"^std::priority_queue<.*>::(~?[A-Za-z_]+)(<.*>)?$")
+SHOWN = json.loads(os.environ["SHOWN"])
+TEMPLATE_ARGUMENTS = re.compile(r"<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>")
 
 trace = []
 
@@ -46,27 +42,19 @@ def depth(frame):
 
 
 def name(frame):
-    """A shown function's name as the page gives it: Build, Removals::Sink, HeapSort."""
-    bare = re.sub(r"<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>", "", frame.name())
-    return bare.split("MaxHeap::")[-1]
+    """The shown function `frame` runs, as code.json names it, or None."""
+    symtab = frame.find_sal().symtab
+    path = symtab and os.path.realpath(symtab.fullname())
+    if not frame.name() or path not in SHOWN:
+        return None
+    bare = TEMPLATE_ARGUMENTS.sub("", frame.name())
+    matches = [n for n in SHOWN[path] if bare == n or bare.endswith("::" + n)]
+    return max(matches, key=len, default=None)
 
 
 def shown(frame):
     """The innermost frame, from `frame` out, of a function the page shows."""
-    return next((f for f in frames(frame) if f.name() and SHOWN.match(f.name())), None)
-
-
-def queue_call(frame):
-    """The outermost std::priority_queue member on the stack, and its caller."""
-    outer = None
-    for f in frames(frame):
-        m = f.name() and QUEUE.match(f.name())
-        if m:
-            outer = (m.group(1), f)
-    if outer is None:
-        return None
-    member, f = outer
-    return member, f.older()
+    return next((f for f in frames(frame) if name(f) is not None), None)
 
 
 class KeyEvent(gdb.Breakpoint):
@@ -76,39 +64,31 @@ class KeyEvent(gdb.Breakpoint):
     def stop(self):
         if not bool(gdb.parse_and_eval("recording")):
             return False
-        frame = gdb.newest_frame()
         did = str(gdb.parse_and_eval("did")).split("::")[-1]
-        entry = {"key": did}
-        heap = shown(frame)
+        heap = shown(gdb.newest_frame())
+        entry = {"key": did, "line": None if heap is None else heap.find_sal().line}
         if heap is not None:
-            entry.update(line=heap.find_sal().line, function=name(heap))
-        else:
-            call = queue_call(frame)
-            if call is not None:
-                entry.update(member=call[0], line=call[1].find_sal().line, caller=call[1].name())
+            entry["function"] = name(heap)
         trace.append(entry)
         return False
 
 
-class QueueCall(gdb.Breakpoint):
-    """A member of std::priority_queue<int...>, as main calls it."""
-
+class ActionCall(gdb.Breakpoint):
     def stop(self):
-        frame = gdb.newest_frame()
-        caller = frame.older()
-        if caller is not None and caller.name() == "main":
-            trace.append({"call": QUEUE.match(frame.name()).group(1), "line": caller.find_sal().line})
+        trace.append({"action": sum(1 for e in trace if "action" in e)})
         return False
 
 
 def step_through_operations():
-    """Stops at each operation, then steps line by line until it returns."""
-    for operation in OPERATIONS:
-        gdb.Breakpoint(operation, internal=True)
+    """Stops at each shown function called from outside them, then steps line by line until it returns."""
+    # At the line of each one's head: that stops at its every instantiation.
+    for path, functions in SHOWN.items():
+        for first in functions.values():
+            gdb.Breakpoint(f"{path}:{first}", internal=True)
     gdb.execute("run")
     while gdb.selected_inferior().pid != 0:
         frame = gdb.newest_frame()
-        if not (frame.name() and OPERATION.match(frame.name())):
+        if name(frame) is None or shown(frame.older()) is not None:
             gdb.execute("continue")
             continue
         trace.append({"op": name(frame)})
@@ -117,9 +97,8 @@ def step_through_operations():
             frame = gdb.newest_frame()
             if depth(frame) < bottom:
                 break
-            if frame.name() and SHOWN.match(frame.name()):
-                trace.append({"ran": frame.find_sal().line, "function": name(frame),
-                              "depth": depth(frame) - bottom})
+            if name(frame) is not None:
+                trace.append({"ran": frame.find_sal().line, "function": name(frame), "depth": depth(frame) - bottom})
             else:
                 trace.append({"elsewhere": frame.name(), "depth": depth(frame) - bottom})
             gdb.execute("step", to_string=True)
@@ -130,31 +109,15 @@ def main():
     gdb.execute("set pagination off")
     gdb.execute("set confirm off")
     gdb.execute("set breakpoint pending off")
-    mode = os.environ["GDB_TRACE_MODE"]
-    if mode == "heap":
-        # Step through the header's own lines only: the standard library, the
-        # engine, the implicit members of Element and the heap's slot lookup are
-        # stepped over.
-        # (In a file glob, * stops at a slash.)
-        for pattern in ("/usr/*/*", "/usr/*/*/*", "/usr/*/*/*/*", "/usr/*/*/*/*/*"):
-            gdb.execute(f"skip -gfi {pattern}", to_string=True)
-        for name in ("stepper.cpp", "native_stepper.cpp"):
-            gdb.execute(f"skip -fi {name}", to_string=True)
-        gdb.execute("skip -rfu ^Element<", to_string=True)
-        gdb.execute("skip -rfu ^MaxHeap<.*>::Slots::", to_string=True)
-        KeyEvent("(anonymous namespace)::Note", internal=True)
-        step_through_operations()
-    elif mode == "calls":
-        gdb.execute("rbreak ^std::priority_queue<", to_string=True)
-        for b in gdb.breakpoints():
-            b.enabled = False
-        for location in sorted({b.location for b in gdb.breakpoints()}):
-            QueueCall(location, internal=True)
-        try:
-            KeyEvent("(anonymous namespace)::Note", internal=True)
-        except gdb.error:
-            pass  # minqueue_drain itself has no traced key
-        gdb.execute("run")
+    # (In a file glob, * stops at a slash.)
+    web = os.environ["WEB"]
+    for pattern in ("/usr/*/*", "/usr/*/*/*", "/usr/*/*/*/*", "/usr/*/*/*/*/*", f"{web}/*", f"{web}/src/views/*/*"):
+        gdb.execute(f"skip -gfi {pattern}", to_string=True)
+    gdb.execute("skip -rfu ^Element<", to_string=True)
+    gdb.execute("skip -rfu ^MaxHeap<.*>::Slots::", to_string=True)
+    KeyEvent("stepper::Note", internal=True)
+    ActionCall("stepper_call", internal=True)
+    step_through_operations()
     with open(os.environ["TRACE"], "w", encoding="utf-8") as f:
         json.dump(trace, f)
 

@@ -3,15 +3,12 @@
 native_stepper's program_data() reply) to the two programs' own mains and to
 their expected transcripts, so that neither copy can drift from the other.
 
-usage: programs_test.py NATIVE_STEPPER SOURCE_DIR
+env: STEPPER, SOURCE (stepper_runs.py)
 """
-import json
 import re
-import subprocess
-import sys
 import unittest
 
-STEPPER = SOURCE = None
+from stepper_runs import SOURCE, expected, replies
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
@@ -34,11 +31,6 @@ def literals(path):
     return code, [c_bytes(m.group(1)) for m in LITERAL.finditer(code)]
 
 
-def expected(name):
-    with open(f"{SOURCE}/tests/expected/{name}", "rb") as f:
-        return f.read()
-
-
 def ints(text):
     return [int(k) for k in re.findall(r"-?\d+", text)]
 
@@ -46,13 +38,12 @@ def ints(text):
 class Programs(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        out = subprocess.run([STEPPER, "program"], check=True, capture_output=True, text=True).stdout
-        cls.data = json.loads(out)
+        cls.data = replies("program")[0]
         cls.captions = {k: bytes.fromhex(v) for k, v in cls.data["captions"].items()}
 
     def test_maxheap_walk_main(self):
         code, strings = literals("maxheap_walk/main.cpp")
-        heap = self.data["heap"]
+        heap = self.data["maxheap_walk"]
         self.assertEqual(int(re.search(r"MaxHeap<int> heap\((\d+)\);", code).group(1)), heap["capacity"])
         self.assertEqual(ints(re.search(r"records\[\] = \{(.*)\};", code).group(1)), heap["keys"])
         # One removal before the loop, and the loop's rounds from 2.
@@ -63,14 +54,14 @@ class Programs(unittest.TestCase):
 
     def test_minqueue_drain_main(self):
         code, strings = literals("minqueue_drain/main.cpp")
-        self.assertEqual(ints(re.search(r"keys\[\] = \{(.*)\};", code).group(1)), self.data["minqueue"]["keys"])
+        self.assertEqual(ints(re.search(r"keys\[\] = \{(.*)\};", code).group(1)), self.data["minqueue_drain"]["keys"])
         for name in ("drain", "drained"):
             self.assertIn(self.captions[name], strings, name)
 
     def test_maxheap_walk_transcript(self):
         text = expected("maxheap_walk.out")
         c = self.captions
-        heap = self.data["heap"]
+        heap = self.data["maxheap_walk"]
         self.assertTrue(text.startswith(c["initial"]))
         first_line = text[len(c["initial"]):text.index(b"\n")].decode("ascii")
         self.assertEqual(sorted(ints(first_line)), sorted(heap["keys"]))
@@ -81,13 +72,10 @@ class Programs(unittest.TestCase):
     def test_minqueue_drain_transcript(self):
         text = expected("minqueue_drain.out")
         c = self.captions
-        keys = self.data["minqueue"]["keys"]
+        keys = self.data["minqueue_drain"]["keys"]
         lines = [c["drain"] + str(k).rjust(4).encode() + b"\n" for k in sorted(keys)]
         self.assertEqual(text, b"".join(lines) + c["drained"] + b"0\n")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    STEPPER, SOURCE = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1])
+    unittest.main()
