@@ -3,8 +3,6 @@
 // engine.cpp), the only source of moves, and decodes the bytes it reports the
 // programs write (EUC-KR, in hexadecimal). Each view has a session of its own
 // there, so that no view's run disturbs another's.
-import createStepper from "page:engine";
-
 let module = null;
 const EUC_KR = new TextDecoder("euc-kr");
 
@@ -65,6 +63,8 @@ export function program() {
 // The source text the code pane shows, with the line of each anchor.
 export const sourceCode = () => entry("source_code");
 
-export async function load() {
-  module = await createStepper();
+// Loads the engine from Emscripten's factory (createStepper), which the page's
+// entry brings in, so that every module here can be loaded without it too.
+export async function load(create) {
+  module = await create();
 }

@@ -2,6 +2,7 @@
 // Starting: the engine loaded, each view's button, every control and key
 // wired, and the link or the program's run shown. The page's one entry: the
 // build (bundle.mjs) gives it the views found under views/.
+import createStepper from "page:engine";
 import found from "page:views";
 import * as Code from "./code.js";
 import { showProgramRun, showFields, undo } from "./controls.js";
@@ -125,7 +126,7 @@ async function start() {
   page.lang = asked === "ko" || asked === "en" ? asked
     : (navigator.languages || [navigator.language]).some((l) => /^ko\b/i.test(l || "")) ? "ko" : "en";
   page.view = firstView();
-  await Engine.load();
+  await Engine.load(createStepper);
   Code.load(Engine.sourceCode());
   viewButtons();
   page.runs[page.view.id] = programRun(page.view);
