@@ -127,8 +127,42 @@ export function expected(name) {
 // What maxheap_walk runs on, as the page's engine gives it (web/programs.h):
 // its capacity, and its operations as native_display takes them.
 export async function program(page) {
-  const heap = await page.evaluate(() => Engine.program().heap);
+  const heap = await page.evaluate(() => heapStepper.Engine.program().maxheap_walk);
   return { capacity: heap.capacity, ops: [...heap.keys.map((k) => `i${k}`), ...Array(heap.removals).fill("r")] };
+}
+
+// The native engine's replies (native_stepper VIEW ACTION[,INT...]...), one a line, parsed.
+export { nativeReplies } from "./engine_module.mjs";
+
+// A link to a view's run on these keys, at a step.
+export const keysLink = (view, keys, { lang = "en", step = 1 } = {}) =>
+  `#view=${view}&lang=${lang}&keys=${keys.join(",")}&step=${step}`;
+
+// A pattern that matches this text whole, and nothing else.
+export const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
+
+// The ids of the views the page has, in the order of their buttons.
+export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v) => v.id));
+
+// Run in the page: what most tests read of the step shown: its sentence and
+// its kind, the step line, the Counts rows (each cell's count and bound), the
+// bound's note, the tree's name, and each slot's key, mark and compared ring.
+export function look() {
+  const slots = {};
+  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
+    slots[g.dataset.slot] = { key: g.querySelector("text.key")?.textContent ?? null, mark: g.dataset.mark,
+                              compared: g.querySelector("[data-compared]") !== null };
+  }
+  return {
+    kind: document.getElementById("sentence").dataset.kind,
+    sentence: document.getElementById("sentence").textContent,
+    line: document.getElementById("step-line").textContent,
+    rows: [...document.querySelectorAll("#counts-body tr")].map((tr) => [...tr.querySelectorAll("td")]
+      .map((td) => td.textContent.match(/^([\d,]+) \(≤ ([\d,]+)\)$/).slice(1).map((n) => Number(n.replace(/,/g, ""))))),
+    bound: document.getElementById("counts-bound").textContent,
+    name: document.getElementById("tree").getAttribute("aria-label"),
+    slots,
+  };
 }
 
 // The step and operation the step line names.
