@@ -68,6 +68,8 @@ export default {
   link: keysLink(MAX_KEYS),
   program: ({ engine, data }) => makeRun(data.maxheap_walk.keys, { engine }),
   make: makeRun,
+  // The engine's action that makes the run again, as native_stepper takes it (the tests').
+  native: (run) => [["run", ...run.keys].join(",")],
   steps: buildSteps,
   sentence,
   // Until Build returns, the tree is an array being built (a heap only if its keys came in as one); its last step, a heap.

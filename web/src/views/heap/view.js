@@ -127,6 +127,9 @@ export default {
   presets: { most: CAPACITY.max, press: "insert" },
   link: linkFields(CAPACITY),
   program: programRun,
+  // The engine's actions that make the run again, as native_stepper takes them (the tests').
+  native: (run) => ["reset," + run.capacity, ...run.ops.map((op) => op.kind === "insert" ? `insert,${op.key}`
+    : op.kind === "changeKey" ? `changeKey,${op.slot},${op.key}` : op.kind === "deleteAt" ? `deleteAt,${op.slot}` : "remove")],
   steps: heapSteps,
   sentence,
   gloss,

@@ -64,6 +64,8 @@ export default {
   link: keysLink(MAX_KEYS),
   program: ({ engine, data }) => runOf(data.maxheap_walk.keys, engine.call("run", data.maxheap_walk.keys)),
   make: (keys, { engine }) => runOf(keys, engine.call("run", keys)),
+  // The engine's action that makes the run again, as native_stepper takes it (the tests').
+  native: (run) => [["run", ...run.keys].join(",")],
   steps: heapsortSteps,
   sentence,
   gloss: (line) => line.trim(),

@@ -78,6 +78,8 @@ export default {
   link: keysLink(MAX_KEYS),
   program: ({ engine, data }) => runOf(data.minqueue_drain.keys, engine.call("program")),
   make: (keys, { engine }) => runOf(keys, engine.call("run", keys)),
+  // The engine's actions that make the run again, as native_stepper takes them (the tests').
+  native: (run) => [run.run ? "program" : ["run", ...run.keys].join(",")],
   steps: minqueueSteps,
   // The run's last step sums it up: the keys in the order they left.
   sentence: (step, w) => sentence(step, w) + (step.order ? w.say.summary(step.order.map((o) => named(step.tie, o.value, o.id))) : ""),
