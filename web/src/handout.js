@@ -75,7 +75,7 @@ const numbersIn = (text) => (text.match(/-?\d+/g) ?? []).map(Number);
 // arrays it shows; a run of one's own keys gives one item an operation.
 function items(view, run, w) {
   const ops = run.ops;
-  // A run that writes nothing (HeapSort's) has nothing to cut it at: one item an operation, as own keys.
+  // A run that writes nothing (a sort's) has nothing to cut it at: one item an operation, as own keys.
   const program = run.run && ops.some((op) => op.textBefore || op.textAfter);
   const writes = (k) => decode(ops[k - 1].textAfter) !== "" || decode(ops[k].textBefore) !== "";
   const out = [];
@@ -93,7 +93,7 @@ function items(view, run, w) {
       names.push(name);
     }
     const step = page.steps[page.opLast[k]];
-    // Past HeapSort's heap, the sorted part is the array's too.
+    // Past the heap of an array sorted in place, the sorted part is the array's too.
     const keys = step.slots.slice(view.root, step.sorted === undefined ? view.root + step.count : step.slots.length);
     out.push({ from, to: k, names, keys, root: view.root });
     from = k + 1;

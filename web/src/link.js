@@ -3,7 +3,7 @@
 // view's own fields (its `link`: the heap view's capacity and operations, a
 // keyed view's keys) and the step, e.g.
 //   #view=heap&lang=en&capacity=20&ops=5,3,11,r,c2:9,d1&step=7
-//   #view=minqueue&lang=ko&step=30
+//   #view=VIEW&lang=ko&keys=5,3,1&step=9   (a view whose run is made from its keys)
 // and, in any view, the presets' seed where it is not the default (seed=7).
 // Anything else is refused, with the reason, and the page shows the
 // program's run; so is what the view itself refuses once its run is made.

@@ -2,7 +2,7 @@
 // How a sink's step is said where the root is slot 1 and the key held aside
 // sinks below strictly larger children (readers.js reads it): the hole's
 // children and which one the code took, the child that moved up, and why the
-// key comes to rest. The heap and heapsort views say it so.
+// key comes to rest. The views whose heap is MaxHeap's say it so.
 import { josa, ko } from "./lang.js";
 
 export default {

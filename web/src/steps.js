@@ -112,7 +112,7 @@ export function idAt(state, place) {
 // Follows an operation's events, and gives each of its steps where every
 // entry is once its events are done: `ids` by slot, and `held` beside them.
 // `placesOf` reads an event's two places, for a view that tells apart two
-// temporaries the engine calls alike (heapsort's x and end, both "aside").
+// temporaries the engine calls alike (a sort's x and end, both "aside").
 export function identify(steps, events, state, table, placesOf = (e) => e) {
   let i = 0;
   const follow = (e) => {

@@ -33,7 +33,7 @@ export function slotsOf(step, view) {
   const size = view.keepsPast ? (step.size ?? step.count) : step.count;
   // Past a heap's end, every slot the run has written still holds its old key.
   const written = view.keepsPast ? -1 : step.written ?? -1;
-  // HeapSort's sorted part: slots from `sorted` on, past the heap in the same array, their keys kept.
+  // An array sorted in place: its sorted part, slots from `sorted` on, past the heap, their keys kept.
   const sorted = step.sorted ?? Infinity;
   const last = Math.max(root + size - 1, step.hole ?? -1, step.past ?? -1, written, root);
   const passed = new Set(step.passed);
