@@ -2,20 +2,41 @@
 // The heap's arrays as the header gives them natively: display()'s line after
 // each operation. The browser tests hold the page to these lines.
 // usage: native_display CAPACITY OPERATION...   (i<key> inserts, r removes the largest,
-//        b<key>,<key>,... builds the heap of them, s<key>,<key>,... sorts those keys
-//        with HeapSort, in an array of their own,
-//        c<slot>:<key> changes a slot's key, d<slot> removes a slot's)
+//        b<key>,<key>,... builds the heap of them, c<slot>:<key> changes a slot's key,
+//        d<slot> removes a slot's)
+//        native_display VIEW ARG...            what a view's display.cpp adds
+#include "display.h"
+
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "heap/max_heap.h"
+namespace display {
 
 namespace {
 
-// "5,3,11" as elements.
+struct Registered {
+    const char* view;
+    Run run;
+};
+
+// Filled while the views' static objects are made, before main.
+std::vector<Registered>& Commands()
+{
+    static std::vector<Registered> commands;
+    return commands;
+}
+
+}  // namespace
+
+Command::Command(const char* view, Run run)
+{
+    Commands().push_back(Registered{view, run});
+}
+
 std::vector<Element<int>> Keys(const std::string& list)
 {
     std::vector<Element<int>> keys;
@@ -26,13 +47,28 @@ std::vector<Element<int>> Keys(const std::string& list)
     return keys;
 }
 
-}  // namespace
+void Line(const Element<int>* first, const Element<int>* last)
+{
+    std::cout << " [";
+    for (; first != last; ++first) {
+        std::cout << first->key << ',';
+    }
+    std::cout << " ] \n";
+}
+
+}  // namespace display
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: native_display CAPACITY OPERATION...\n";
+        std::cerr << "usage: native_display CAPACITY OPERATION... | VIEW ARG...\n";
         return 2;
+    }
+    for (const display::Registered& command : display::Commands()) {
+        if (std::strcmp(command.view, argv[1]) == 0) {
+            const bool ran = command.run(std::vector<std::string>(argv + 2, argv + argc));
+            return ran && std::cout.flush() ? 0 : 1;
+        }
     }
     MaxHeap<int> heap(std::atoi(argv[1]));
     Element<int> removed{};
@@ -40,22 +76,11 @@ int main(int argc, char** argv)
     std::streambuf* out = std::cout.rdbuf();
     for (int i = 2; i < argc; ++i) {
         const std::string op = argv[i];
-        if (op[0] == 's') {
-            // The sorted array, written as display() writes the heap's.
-            std::vector<Element<int>> keys = Keys(op.substr(1));
-            HeapSort(keys.data(), keys.data() + keys.size());
-            std::cout << " [";
-            for (const Element<int>& e : keys) {
-                std::cout << e.key << ',';
-            }
-            std::cout << " ] \n";
-            continue;
-        }
         std::cout.rdbuf(messages.rdbuf());
         if (op[0] == 'i') {
             heap.Insert(Element<int>{std::atoi(op.c_str() + 1)});
         } else if (op[0] == 'b') {
-            const std::vector<Element<int>> keys = Keys(op.substr(1));
+            const std::vector<Element<int>> keys = display::Keys(op.substr(1));
             heap.Build(keys.begin(), keys.end());
         } else if (op[0] == 'c') {
             heap.ChangeKey(std::atoi(op.c_str() + 1), std::atoi(op.c_str() + op.find(':') + 1));
