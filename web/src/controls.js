@@ -19,6 +19,12 @@ let shownFor = null;
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 export const actionId = kebab;
 
+// A field's label, with the field in it, made the first time a view asks for it.
+function fieldOf(control) {
+  if (!fields.has(control.input)) fields.set(control.input, makeField(control));
+  return fields.get(control.input);
+}
+
 function makeField(control) {
   const label = document.createElement("label");
   label.className = `field-${control.kind}`;
@@ -67,8 +73,7 @@ function place(view) {
   for (const control of view.controls) {
     let element;
     if (control.input) {
-      if (!fields.has(control.input)) fields.set(control.input, makeField(control));
-      element = fields.get(control.input);
+      element = fieldOf(control);
       helpOf(control.input).hidden = false;
     } else {
       element = document.createElement("button");
@@ -99,7 +104,8 @@ export function labelControls(view, w) {
   }
 }
 
-export const field = (name) => $(name);
+// The field itself (a textarea or an input) of a field a view has asked for.
+const field = (name) => fields.get(name).lastElementChild;
 
 // The value of a field, read by its kind, or null once the page has said why not.
 function read(view, name, w, how = {}) {
@@ -165,7 +171,9 @@ export const keysAction = (name) => ({
 
 // The fields that show what the run holds (the heap's capacity), as it stands.
 export function showFields(view, run) {
-  for (const control of view.controls) if (control.shows && fields.has(control.input)) field(control.input).value = String(control.shows(run));
+  for (const control of view.controls) {
+    if (control.shows) fieldOf(control).lastElementChild.value = String(control.shows(run));
+  }
 }
 
 // Puts back a view's run, and the fields that show it.
