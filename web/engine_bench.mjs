@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What a long paste costs the engine, under Node.js: a heap of capacity 63
-// filled to one short of full, then KEYS keys at once through
-// heap_insert_many (nearly all of them dropped by Heap Full), against the same
-// keys one heap_insert at a time. A measurement, not a test: it asserts nothing.
+// What a long paste costs the engine, under Node.js: the heap view's heap of
+// capacity 63 filled to one short of full, then KEYS keys at once through its
+// insertMany (nearly all of them dropped by Heap Full), against the same keys
+// one insert at a time. A measurement, not a test: it asserts nothing.
 //
 // usage: node web/engine_bench.mjs ENGINE_JS [KEYS] [ROUNDS]
 //        (ENGINE_JS: build/web/web/heap_stepper_engine.js)
@@ -20,14 +20,18 @@ const count = Number(keysArg);
 const rounds = Number(roundsArg);
 
 const text = (pointer) => engine.UTF8ToString(pointer);
-const call = (name, ...args) => engine.ccall(name, "number", args.map(() => "number"), args);
+// The heap view's `action` on `args`, written into the engine's room for them: the reply's address.
+function call(action, ...args) {
+  engine.HEAP32.set(args, engine.ccall("stepper_buffer", "number", ["number"], [args.length]) / 4);
+  return engine.ccall("stepper_call", "number", ["string", "string", "number"], ["heap", action, args.length]);
+}
 
 // Keys as a paste gives them: many small numbers, some equal.
 const keys = Int32Array.from({ length: count }, (_, i) => (i * 7919) % 1000);
 
 function nearlyFull() {
-  call("heap_reset", 63);
-  for (let k = 0; k < 62; k++) call("heap_insert", (k * 37) % 100);
+  call("reset", 63);
+  for (let k = 0; k < 62; k++) call("insert", (k * 37) % 100);
 }
 
 function median(values) {
@@ -39,9 +43,9 @@ const batch = { engine: [], decode: [], parse: [], bytes: 0, heap: [] };
 for (let round = 0; round < rounds; round++) {
   nearlyFull();
   const t0 = performance.now();
-  const at = call("heap_key_buffer", count);
+  const at = engine.ccall("stepper_buffer", "number", ["number"], [count]);
   engine.HEAP32.set(keys, at / 4);
-  const pointer = call("heap_insert_many", count);
+  const pointer = engine.ccall("stepper_call", "number", ["string", "string", "number"], ["heap", "insertMany", count]);
   const t1 = performance.now();
   const reply = text(pointer);
   const t2 = performance.now();
@@ -56,7 +60,7 @@ for (let round = 0; round < rounds; round++) {
   if (parsed.operations.length !== count) throw new Error("the batch lost operations");
 }
 
-// One heap_insert a key, for comparison.
+// One insert a key, for comparison.
 const perKey = [];
 let perKeyBytes = 0;
 for (let round = 0; round < rounds; round++) {
@@ -64,7 +68,7 @@ for (let round = 0; round < rounds; round++) {
   const t0 = performance.now();
   perKeyBytes = 0;
   for (const key of keys) {
-    const reply = text(call("heap_insert", key));
+    const reply = text(call("insert", key));
     perKeyBytes += reply.length;
     JSON.parse(reply);
   }
@@ -73,7 +77,7 @@ for (let round = 0; round < rounds; round++) {
 
 const ms = (values) => `${median(values).toFixed(1)} ms`;
 console.log(`${count} keys into a heap of capacity 63 holding 62, median of ${rounds} rounds (Node.js ${process.version}):`);
-console.log(`  heap_insert_many: engine ${ms(batch.engine)}, UTF8ToString ${ms(batch.decode)}, JSON.parse ${ms(batch.parse)};` +
+console.log(`  insertMany: engine ${ms(batch.engine)}, UTF8ToString ${ms(batch.decode)}, JSON.parse ${ms(batch.parse)};` +
             ` reply ${(batch.bytes / 1e6).toFixed(2)} MB (${Math.round(batch.bytes / count)} bytes a key);` +
             ` parsed reply ${(median(batch.heap) / 1e6).toFixed(1)} MB of JS heap`);
-console.log(`  heap_insert a key: ${ms(perKey)} in all, engine, decoding and parsing; ${(perKeyBytes / 1e6).toFixed(2)} MB of replies`);
+console.log(`  insert a key: ${ms(perKey)} in all, engine, decoding and parsing; ${(perKeyBytes / 1e6).toFixed(2)} MB of replies`);
