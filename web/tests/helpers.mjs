@@ -337,6 +337,20 @@ export function question() {
            end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
 }
 
+// The answer to a question where a key held aside sinks (the header's Sink,
+// worked out here on its own): of the hole's children the larger, the left of
+// two equal, moves up only where strictly larger than the key; else the key
+// rests in the hole. `tie`: whether equal keys decide it. Null for another question.
+export function sinkAnswer(q) {
+  const m = q.sentence.match(/(-?\d+) is held aside and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/);
+  if (!m) return null;
+  const s = q.slots;
+  const [key, hole] = [Number(m[1]), Number(m[2])];
+  const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
+  const child = right !== null && s[left] < s[right] ? right : left;
+  return { slot: key < s[child] ? child : hole, tie: (right !== null && s[left] === s[right]) || s[child] === key };
+}
+
 // Steps through the run shown, practice on, from its first step; each
 // question is answered with the slot `answer` gives ({ slot, tie }), half in
 // the tree and half in the array; with `wrongAtTie`, another slot offered
