@@ -192,6 +192,16 @@ export async function everyStep(page, look, arg) {
   }, { source: look.toString(), arg });
 }
 
+// At every step of the run shown, from the first: the step's operation, the
+// transcript shown, and whether the step is its operation's last.
+export async function transcriptSeen(page) {
+  const steps = await everyStep(page, () => {
+    const m = document.getElementById("step-line").textContent.match(/(?:operation|연산 \d+개 중) (\d+)/);
+    return { op: m ? Number(m[1]) : 0, text: document.getElementById("transcript").textContent };
+  });
+  return steps.map((s, i) => ({ ...s, last: i + 1 === steps.length || steps[i + 1].op !== s.op }));
+}
+
 // --- The tree: what it draws, and what a screen reader hears of it ----------------
 
 // Run in the page: each slot's key label (holes and empty slots have none),
