@@ -67,7 +67,11 @@ function place(view) {
   for (const control of view.controls) {
     let element;
     if (control.input) {
-      if (!fields.has(control.input)) fields.set(control.input, makeField(control));
+      if (!fields.has(control.input)) {
+        fields.set(control.input, makeField(control));
+        // A field that shows what the run holds (the heap's capacity) starts with it.
+        if (control.shows) fields.get(control.input).querySelector("input, textarea").value = String(control.shows(page.runs[view.id]));
+      }
       element = fields.get(control.input);
       helpOf(control.input).hidden = false;
     } else {
