@@ -167,6 +167,9 @@ export function look() {
   };
 }
 
+// The operations of the run shown: the engine's replies, as the page holds them.
+export const shownOps = (page) => page.evaluate(() => heapStepper.page.runs[heapStepper.page.view.id].ops);
+
 // The step and operation the step line names.
 export async function position(page) {
   const line = await stepLine(page);
