@@ -350,16 +350,24 @@ export function question() {
            end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
 }
 
-// The answer to a question where a key held aside sinks (the header's Sink,
-// worked out here on its own): of the hole's children the larger, the left of
-// two equal, moves up only where strictly larger than the key; else the key
-// rests in the hole. `tie`: whether equal keys decide it. Null for another question.
-export function sinkAnswer(q) {
+// A question where a key held aside sinks, read: the key, the hole, and the
+// hole's children (the right one null where it has one); null for another.
+export function sinkQuestion(q) {
   const m = q.sentence.match(/(-?\d+) is held aside and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/);
   if (!m) return null;
-  const s = q.slots;
-  const [key, hole] = [Number(m[1]), Number(m[2])];
   const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
+  return { key: Number(m[1]), hole: Number(m[2]), left, right };
+}
+
+// The answer to such a question by the header's Sink, worked out here on its
+// own: of the hole's children the larger, the left of two equal, moves up
+// only where strictly larger than the key; else the key rests in the hole.
+// `tie`: whether equal keys decide it. Null for another question.
+export function sinkAnswer(q) {
+  const sink = sinkQuestion(q);
+  if (!sink) return null;
+  const { key, hole, left, right } = sink;
+  const s = q.slots;
   const child = right !== null && s[left] < s[right] ? right : left;
   return { slot: key < s[child] ? child : hole, tie: (right !== null && s[left] === s[right]) || s[child] === key };
 }
