@@ -205,6 +205,36 @@ export async function transcriptSeen(page) {
   return steps.map((s, i) => ({ ...s, last: i + 1 === steps.length || steps[i + 1].op !== s.op }));
 }
 
+// The run shown ends by saying the keys in the order they left (`left`, as
+// the program writes them), in that `order`, and no step before it says so.
+export async function assertSummary(page, left, order) {
+  const said = await everyStep(page, () => document.getElementById("sentence").textContent);
+  const summary = said.at(-1).match(/The keys left in this order: ([^.]*?), (?:largest|smallest) first/);
+  assert.ok(summary, said.at(-1));
+  assert.deepEqual(summary[1].split(", ").map((k) => k.replace(/[^\d-]/g, "")), left);
+  assert.match(said.at(-1), order);
+  assert.ok(!said.slice(0, -1).some((x) => /The keys left in this order/.test(x)), "a summary before the end");
+}
+
+// Run in the page: each slot's key and tag in the tree and in the array, the
+// key held aside with its tag, the sentence and the tree's name.
+export function tagged() {
+  const tree = {};
+  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
+    const key = g.querySelector("text.key");
+    if (key) tree[g.dataset.slot] = key.textContent + (g.querySelector("text.tag")?.textContent ?? "");
+  }
+  const array = {};
+  for (const c of document.querySelectorAll("#array .cell")) {
+    const key = c.querySelector(".key");
+    if (key.textContent !== "") array[c.dataset.slot] = key.textContent + (key.dataset.tag ?? "");
+  }
+  const hand = document.querySelector("#tree g[data-side=hand]");
+  return { tree, array, sentence: document.getElementById("sentence").textContent,
+           name: document.getElementById("tree").getAttribute("aria-label"),
+           hand: hand ? hand.querySelector("text.key").textContent + (hand.querySelector("text.tag")?.textContent ?? "") : null };
+}
+
 // --- The tree: what it draws, and what a screen reader hears of it ----------------
 
 // Run in the page: each slot's key label (holes and empty slots have none),
