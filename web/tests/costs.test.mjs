@@ -8,7 +8,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
-import { button, done, exampleSeen, open } from "./helpers.mjs";
+import { exampleSeen } from "./checks.mjs";
+import { button, done, open } from "./helpers.mjs";
 
 after(done);
 

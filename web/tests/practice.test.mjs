@@ -5,7 +5,8 @@
 // view's own practice test answers its questions by its library's rules.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, open, question, viewButton, viewIds } from "./helpers.mjs";
+import { question } from "./checks.mjs";
+import { button, done, open, viewButton, viewIds } from "./helpers.mjs";
 
 after(done);
 

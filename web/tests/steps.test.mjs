@@ -5,7 +5,8 @@
 // what each view's steps say, its folder's tests hold.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { done, everyStep, last, open, tagged, transcript, viewButton, viewIds } from "./helpers.mjs";
+import { tagged } from "./checks.mjs";
+import { done, everyStep, last, open, transcript, viewButton, viewIds } from "./helpers.mjs";
 
 after(done);
 

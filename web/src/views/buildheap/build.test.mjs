@@ -10,8 +10,9 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { SOURCE, assertDecided, button, cells, done, everyStep, exactly, keysLink, last, litLines, look, native, nativeReplies,
-         open, openAt, practise, sinkAnswer, stepLine, viewButton } from "../../../tests/helpers.mjs";
+import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, look, native, nativeReplies, open, openAt,
+         stepLine, viewButton } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 

@@ -6,7 +6,8 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { load, viewOf } from "../../../tests/engine_module.mjs";
-import { assertAverage, assertCases, averageRuns, done } from "../../../tests/helpers.mjs";
+import { assertAverage, assertCases, averageRuns } from "../../../tests/checks.mjs";
+import { done } from "../../../tests/helpers.mjs";
 import costs from "./costs.js";
 
 const VIEW = viewOf(import.meta.url);

@@ -8,7 +8,8 @@
 // answers by keyboard, and in Korean.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, open, practise, sinkAnswer } from "../../../tests/helpers.mjs";
+import { practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { button, done, open } from "../../../tests/helpers.mjs";
 
 after(done);
 

@@ -3,8 +3,9 @@
 // stage reached by stepping forward and back, by step and by operation.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, done, expected, first, last, native, open, position, program, transcript,
-         transcriptSeen } from "../../../tests/helpers.mjs";
+import { transcriptSeen } from "../../../tests/checks.mjs";
+import { arrayKeys, button, done, expected, first, last, native, open, position, program,
+         transcript } from "../../../tests/helpers.mjs";
 
 let page;
 let stages;  // the array after each of the 18 operations, as the header gives them natively

@@ -11,8 +11,9 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { SOURCE, arrayKeys, assertDecided, button, done, everyStep, exactly, last, litLines, native, nativeReplies, open,
-         program, shownOps, state } from "../../../tests/helpers.mjs";
+import { assertDecided, litLines } from "../../../tests/checks.mjs";
+import { SOURCE, arrayKeys, button, done, everyStep, exactly, last, native, nativeReplies, open, program, shownOps,
+         state } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 

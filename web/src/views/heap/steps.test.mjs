@@ -6,7 +6,8 @@
 // the order the keys left, said at the end of the run.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { assertSummary, button, done, everyStep, expected, last, open, tagged, transcript, treeName } from "../../../tests/helpers.mjs";
+import { assertSummary, tagged } from "../../../tests/checks.mjs";
+import { button, done, everyStep, expected, last, open, transcript, treeName } from "../../../tests/helpers.mjs";
 
 after(done);
 

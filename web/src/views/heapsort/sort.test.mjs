@@ -9,8 +9,9 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { SOURCE, assertDecided, button, cells, done, everyStep, exactly, keysLink, last, litLines, native, nativeReplies, open,
-         position, practise, sinkAnswer, treeName, viewButton } from "../../../tests/helpers.mjs";
+import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, native, nativeReplies, open, position, treeName,
+         viewButton } from "../../../tests/helpers.mjs";
 import view from "./view.js";
 
 const VIEW = viewOf(import.meta.url);

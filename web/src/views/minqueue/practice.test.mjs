@@ -7,7 +7,8 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { done, open, practise, sinkQuestion, viewButton } from "../../../tests/helpers.mjs";
+import { practise, sinkQuestion } from "../../../tests/checks.mjs";
+import { done, open, viewButton } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 

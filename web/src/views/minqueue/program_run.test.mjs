@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { done, expected, open, transcriptSeen, viewButton } from "../../../tests/helpers.mjs";
+import { transcriptSeen } from "../../../tests/checks.mjs";
+import { done, expected, open, viewButton } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 

@@ -2,7 +2,8 @@
 // The min-queue view's run ends by saying the keys in the order they left.
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { assertSummary, done, expected, open, viewButton } from "../../../tests/helpers.mjs";
+import { assertSummary } from "../../../tests/checks.mjs";
+import { done, expected, open, viewButton } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 
