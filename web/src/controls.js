@@ -21,7 +21,12 @@ export const actionId = kebab;
 
 // A field's label, with the field in it, made the first time a view asks for it.
 function fieldOf(control) {
-  if (!fields.has(control.input)) fields.set(control.input, makeField(control));
+  if (!fields.has(control.input)) {
+    fields.set(control.input, makeField(control));
+    // A field that shows what the run holds (the heap's capacity) starts with it.
+    const run = page.runs[page.view.id];
+    if (control.shows && run) field(control.input).value = String(control.shows(run));
+  }
   return fields.get(control.input);
 }
 

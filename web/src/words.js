@@ -242,6 +242,8 @@ export function wordsOf(lang, view) {
     const own = view.words[lang];
     const merged = { ...WORDS[lang], ...own };
     for (const k of MERGED) merged[k] = { ...WORDS[lang][k], ...own[k] };
+    // A view's words for one of the page's inputs add to the page's: its own help keeps the page's label.
+    for (const name of Object.keys(own.inputs ?? {})) merged.inputs[name] = { ...WORDS[lang].inputs[name], ...own.inputs[name] };
     made.set(key, merged);
   }
   return made.get(key);

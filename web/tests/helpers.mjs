@@ -242,3 +242,18 @@ export async function last(page) {
   const b = button(page, "Last step");
   if (!(await b.isDisabled())) await b.click();
 }
+
+// --- Opening a view's runs, and what they show -------------------------------------
+
+// The page opened afresh at a link (a fragment such as keysLink's).
+export async function openAt(page, hash) {
+  await page.goto("about:blank");
+  await page.goto(pageUrl("", hash));
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+}
+
+// A view's button, found by its id (two views may share a label).
+export const viewButton = (page, id) => page.locator(`#view-${id}`);
+
+// The operations of the run shown: the engine's replies, as the page holds them.
+export const shownOps = (page) => page.evaluate(() => heapStepper.page.runs[heapStepper.page.view.id].ops);

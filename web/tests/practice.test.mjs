@@ -1,239 +1,45 @@
 // SPDX-License-Identifier: MIT
-// Practice: before each step that moves a key, the page asks where it goes,
-// and the learner clicks a slot. The test answers from the keys drawn and the
-// rules of each library, worked out here on their own: the heap's (a key
-// climbs past a strictly smaller parent; of two equal children the left; an
-// equal child stops a sink) and libc++'s (the smaller child, the left of two
-// equal; an equal child does not stop a sift). So the page's checking, made
-// from the engine's events, is held to an independent account of the moves.
+// Practice in every view the page has: off until switched on, by its switch
+// or P; once on, a step that moves a key is asked about first, the slots
+// asked marked alike in the tree and the array, and the score kept. (Each
+// view's own practice test answers its questions by its library's rules.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, open } from "./helpers.mjs";
+import { question } from "./checks.mjs";
+import { button, done, open, viewButton, viewIds } from "./helpers.mjs";
 
 after(done);
 
-// Run in the page: the question, and each slot's key as drawn.
-function read() {
-  const slots = {};
-  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
-    const key = g.querySelector("text.key");
-    slots[g.dataset.slot] = key ? Number(key.textContent) : null;
-  }
-  const asked = [...document.querySelectorAll("#tree g[data-slot]")].filter((g) => g.querySelector("[data-asked]"))
-    .map((g) => Number(g.dataset.slot));
-  return { sentence: document.getElementById("sentence").textContent, slots, asked,
-           end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
-}
+// Run in the page: the slots the array marks as asked about, and whether the run shown asks anything.
+const marked = () => ({ array: [...document.querySelectorAll("#array .cell.asked")].map((c) => Number(c.dataset.slot)),
+                        asks: heapStepper.page.steps.some((s) => s.ask) });
 
-// The slot to click, and whether the question turns on equal keys.
-function answer(q, view) {
-  const s = q.slots;
-  const lastKeySlot = Math.max(...Object.keys(s).filter((k) => s[k] !== null).map(Number));
-  let m;
-  if ((m = q.sentence.match(/Does (-?\d+) climb past its parent, slot (\d+), or come to rest in slot (\d+)\?/))) {
-    const [key, parent, hole] = m.slice(1).map(Number);
-    return { slot: s[parent] < key ? parent : hole, tie: s[parent] === key };
-  }
-  if ((m = q.sentence.match(/(-?\d+) is held aside and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/))) {
-    const key = Number(m[1]);
-    const hole = Number(m[2]);
-    const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
-    if (view === "heap") {
-      const child = right !== null && s[left] < s[right] ? right : left;
-      return { slot: key < s[child] ? child : hole, tie: (right !== null && s[left] === s[right]) || s[child] === key };
-    }
-    const child = right !== null && s[left] > s[right] ? right : left;
-    return { slot: s[child] > key ? hole : child, tie: (right !== null && s[left] === s[right]) || s[child] === key };
-  }
-  if ((m = q.sentence.match(/does (-?\d+), in slot (\d+), stay, or does one of its children, slot (\d+)(?: or slot (\d+))?, move up/))) {
-    const [key, node, left] = m.slice(1, 4).map(Number);
-    const right = m[4] ? Number(m[4]) : null;
-    const child = right !== null && s[left] > s[right] ? right : left;
-    return { slot: s[child] > key ? node : child, tie: (right !== null && s[left] === s[right]) || s[child] === key };
-  }
-  if (/DeleteMax takes out the largest key/.test(q.sentence)) return { slot: 1, tie: false };
-  if (/Which key must be placed again/.test(q.sentence) || /pop_heap swaps the root with one other slot/.test(q.sentence)) {
-    return { slot: lastKeySlot, tie: false };
-  }
-  throw new Error(`a question the test does not know: ${q.sentence}`);
-}
-
-async function practise(page, view, { wrongAtTie = false } = {}) {
-  const asked = [];
-  await page.locator("#first").dispatchEvent("click");
-  for (;;) {
-    const before = await page.evaluate(read);
-    if (before.end) break;
-    await button(page, "Next step").click();
-    const q = await page.evaluate(read);
-    if (!q.sentence.startsWith("Your turn:")) continue;
-    const a = answer(q, view);
-    let slot = a.slot;
-    // A wrong answer among the slots the question offers: one outside them is refused, not scored.
-    if (wrongAtTie && a.tie) slot = q.asked.find((s) => s !== a.slot);
-    // Half the answers in the tree, half in the array.
-    if (asked.length % 2 === 0) await page.locator(`#tree g[data-slot="${slot}"]`).click();
-    else await page.locator(`#array button.pick[data-slot="${slot}"]`).click();
-    const said = await page.locator("#sentence").textContent();
-    asked.push({ ...a, clicked: slot, question: q.sentence, said });
-  }
-  return asked;
-}
-
-test("practice is off until switched on, by its switch or P", async () => {
-  const { page } = await open();
-  const practice = page.getByRole("switch", { name: "Practice" });
-  assert.equal(await practice.getAttribute("aria-checked"), "false");
-  await button(page, "Next step").click();
-  assert.ok(!(await page.locator("#sentence").textContent()).startsWith("Your turn"));
-  await practice.click();
-  assert.equal(await practice.getAttribute("aria-checked"), "true");
-  assert.equal(await page.locator("#score").textContent(), "Practice: 0 of 0 right");
-});
-
-test("maxheap_walk answered right: every move asked, the ties among them, and a full score", async () => {
+test("practice is off until switched on, by its switch or P, in every view, and asks before a move once on", async () => {
   const { page, problems } = await open();
-  await page.getByRole("switch", { name: "Practice" }).click();
-  const asked = await practise(page, "heap");
-  assert.ok(asked.length >= 40, `only ${asked.length} questions`);
-  for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → slot ${a.clicked}: ${a.said}`);
-  assert.ok(asked.filter((a) => a.tie).length >= 3, "the run's equal keys were not asked about");
-  assert.ok(asked.some((a) => /climb past its parent/.test(a.question) && a.tie), "no question at the equal parent");
-  assert.ok(asked.some((a) => /Which child moves up/.test(a.question) && a.tie), "no question at the equal children");
-  assert.equal(await page.locator("#score").textContent(), `Practice: ${asked.length} of ${asked.length} right`);
+  const practice = page.getByRole("switch", { name: "Practice" });
+  for (const id of await viewIds(page)) {
+    await viewButton(page, id).click();
+    await page.locator("#first").dispatchEvent("click");
+    assert.equal(await practice.getAttribute("aria-checked"), "false", id);
+    await button(page, "Next step").click();
+    assert.ok(!(await page.locator("#sentence").textContent()).startsWith("Your turn"), id);
+    await practice.click();
+    assert.equal(await practice.getAttribute("aria-checked"), "true", id);
+    assert.equal(await page.locator("#score").textContent(), "Practice: 0 of 0 right", id);
+    // The first question of the run, if it asks any: its slots marked in the tree and the array alike.
+    let q = await page.evaluate(question);
+    while (!q.end && !q.sentence.startsWith("Your turn:")) {
+      await button(page, "Next step").click();
+      q = await page.evaluate(question);
+    }
+    const shown = await page.evaluate(marked);
+    assert.equal(q.sentence.startsWith("Your turn:"), shown.asks, `${id}: ${q.sentence}`);
+    if (shown.asks) {
+      assert.ok(q.asked.length >= 1, `${id}: no slot asked about`);
+      assert.deepEqual(shown.array, q.asked, `${id}: the array marks other slots than the tree`);
+    }
+    await page.keyboard.press("p");
+    assert.equal(await practice.getAttribute("aria-checked"), "false", `${id}: P does not turn practice off`);
+  }
   assert.deepEqual(problems, []);
-});
-
-test("answered wrong at each tie: the page says so, and why, in the step's own sentence", async () => {
-  const { page } = await open();
-  await page.keyboard.press("p");
-  const asked = await practise(page, "heap", { wrongAtTie: true });
-  const ties = asked.filter((a) => a.tie);
-  for (const a of ties) {
-    assert.match(a.said, new RegExp(`^Not this time: you chose slot ${a.clicked}\\. `), a.said);
-  }
-  const children = ties.find((a) => /Which child moves up/.test(a.question) && /both hold/.test(a.said));
-  assert.ok(children, "no wrong answer at two equal children");
-  assert.match(children.said, /of two equal children the left one, slot \d+, is taken/);
-  const parent = ties.find((a) => /climb past its parent/.test(a.question));
-  assert.match(parent.said, /holds an equal 3\S*, and a key climbs only past a strictly smaller parent/);
-  const right = asked.length - ties.length;
-  assert.equal(await page.locator("#score").textContent(), `Practice: ${right} of ${asked.length} right`);
-});
-
-test("minqueue_drain answered right, with libc++'s rules", async () => {
-  const { page } = await open();
-  await button(page, "minqueue_drain").click();
-  await page.getByRole("switch", { name: "Practice" }).click();
-  const asked = await practise(page, "minqueue");
-  assert.ok(asked.length >= 30, `only ${asked.length} questions`);
-  for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → slot ${a.clicked}: ${a.said}`);
-  assert.ok(asked.some((a) => /stay, or does one of its children/.test(a.question)));
-  assert.ok(asked.some((a) => /pop_heap swaps the root/.test(a.question)));
-});
-
-test("own keys are asked about too, equal keys and all; a new input starts a new score", async () => {
-  const { page } = await open();
-  await page.getByRole("switch", { name: "Practice" }).click();
-  await page.getByLabel("Capacity", { exact: true }).fill("7");
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill("5 5 9 5 5");
-  await button(page, "Insert").click();
-  for (let i = 0; i < 2; i++) {
-    await button(page, "Last step").click();
-    await button(page, "Remove largest").click();
-  }
-  const asked = await practise(page, "heap");
-  assert.ok(asked.filter((a) => a.tie).length >= 3);
-  for (const a of asked) assert.match(a.said, /^Right\. /, a.said);
-});
-
-test("in Korean: the question, the verdict and the score", async () => {
-  const { page } = await open({ query: "?lang=ko" });
-  await page.getByRole("switch", { name: "연습" }).click();
-  for (let i = 0; i < 4; i++) await button(page, "다음 단계").click();
-  const question = await page.locator("#sentence").textContent();
-  assert.match(question, /^차례입니다\. 3을 따로 두었고 빈자리는 2번 칸입니다\. 3이 부모인 1번 칸을 지나 올라갈까요, 2번 칸에 자리를 잡을까요\?/);
-  await page.locator('#tree g[data-slot="1"]').click();
-  assert.match(await page.locator("#sentence").textContent(), /^아쉽습니다\. 1번 칸을 골랐습니다\. /);
-  assert.equal(await page.locator("#score").textContent(), "연습: 1문제 중 0개 맞음");
-});
-
-// Run in the page: the question's state as the keyboard leaves it.
-function asking() {
-  const active = document.activeElement;
-  return {
-    sentence: document.getElementById("sentence").textContent,
-    focus: active.matches("button.pick") ? `answer ${active.dataset.slot}: ${active.getAttribute("aria-label")}` : active.id || active.tagName,
-    treeAsked: [...document.querySelectorAll("#tree [data-asked]")].map((r) => `${r.closest("g").dataset.slot}${r.dataset.asked === "chosen" ? "*" : ""}`),
-    arrayAsked: [...document.querySelectorAll("#array .cell.asked")].map((c) => Number(c.dataset.slot)),
-    tabbable: [...document.querySelectorAll("#array button.pick")].filter((b) => b.tabIndex >= 0).map((b) => Number(b.dataset.slot)),
-    compared: document.querySelectorAll("#tree [data-compared], #array .cell.compared").length,
-    score: document.getElementById("score").textContent,
-    typed: document.getElementById("typed").hidden ? null : document.getElementById("typed").textContent,
-    alert: document.getElementById("alert").textContent,
-    play: document.getElementById("play").textContent,
-  };
-}
-
-test("practice from the keyboard: the arrows between the slots asked, Space or Enter, a typed number; a slot not asked is refused", async () => {
-  const { page } = await open();
-  const press = (key) => page.keyboard.press(key);
-  await press("p");
-  // Step 4 stands before 3 comes to rest; the next step asks where.
-  for (let i = 0; i < 4; i++) await press("ArrowRight");
-  let q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Your turn: 3 is held aside and the hole is slot 2\./);
-  assert.deepEqual([q.treeAsked, q.arrayAsked, q.tabbable], [["1", "2"], [1, 2], [1, 2]], "the slots asked about are not the ones marked");
-  // One arrow from wherever focus is reaches an answer, read with its key; the other arrow goes round.
-  await press("ArrowRight");
-  q = await page.evaluate(asking);
-  assert.equal(q.focus, "answer 1: slot 1, key 5");
-  assert.deepEqual(q.treeAsked, ["1*", "2"]);
-  await press("ArrowLeft");
-  assert.equal((await page.evaluate(asking)).focus, "answer 2: slot 2, the hole");
-  await press("ArrowLeft");
-  // Space on a focused answer gives it, and starts no play; focus goes on to Next step.
-  await press(" ");
-  q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Not this time: you chose slot 1\. /);
-  assert.deepEqual([q.score, q.focus, q.play], ["Practice: 0 of 1 right", "next", "Play"]);
-  // The next question, answered by number: a slot it does not ask about is refused and not scored.
-  await press("ArrowRight");
-  await press("ArrowRight");
-  q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Your turn: 11 is held aside and the hole is slot 3\./);
-  assert.equal(q.compared, 0, "the last step's comparison is still ringed while asking");
-  await press(" ");
-  assert.equal((await page.evaluate(asking)).play, "Play", "Space started Play while a question waits");
-  // A number typed while an answer has focus is what Enter gives.
-  await press("ArrowRight");
-  for (const key of ["7", "Enter"]) await press(key);
-  q = await page.evaluate(asking);
-  assert.equal(q.alert, "Slot 7 is not one the question asks about; choose slot 1 or slot 3.");
-  assert.match(q.sentence, /^Your turn: /);
-  assert.equal(q.score, "Practice: 0 of 1 right");
-  for (const key of ["3", "Backspace", "1"]) await press(key);
-  assert.equal((await page.evaluate(asking)).typed, "Slot 1? Enter answers.");
-  await press("Enter");
-  q = await page.evaluate(asking);
-  assert.match(q.sentence, /^Right\. /);
-  assert.deepEqual([q.score, q.focus, q.typed, q.alert], ["Practice: 1 of 2 right", "next", null, ""]);
-});
-
-test("a question that names no slots offers every key of the heap, and refuses the hole", async () => {
-  const { page } = await open();
-  await page.keyboard.press("p");
-  // The first removal asks which slot the largest key leaves, then which key is placed again.
-  for (let i = 0; i < 10; i++) await button(page, "Next operation").click();
-  await button(page, "Next step").click();
-  let q = await page.evaluate(asking);
-  assert.match(q.sentence, /Click the slot it leaves/);
-  assert.deepEqual(q.arrayAsked, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
-  await page.locator('#array button.pick[data-slot="1"]').click();
-  await button(page, "Next step").click();
-  await page.locator('#array button.pick[data-slot="1"]').click();
-  q = await page.evaluate(asking);
-  assert.equal(q.alert, "Slot 1 is not one the question asks about; choose one of slots 2 to 10.");
-  assert.equal(q.score, "Practice: 1 of 1 right");
 });

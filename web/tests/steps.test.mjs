@@ -1,156 +1,28 @@
 // SPDX-License-Identifier: MIT
-// What the steps teach beyond the moves: equal keys told apart by a tag that
-// follows each key through the engine's copies (in the tree, the array, the
-// tree's name and the sentences, never the transcript), the shape rule at the
-// first insertion and removal, the index arithmetic, and the order the keys
-// left, said at the end of each run.
+// What every view's steps show of equal keys: the tag that tells them apart
+// is the same in the tree and the array at every step of each view's
+// program run, and never reaches the transcript. (The tags' own rules, and
+// what each view's steps say, its folder's tests hold.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, everyStep, expected, last, open, transcript, treeName } from "./helpers.mjs";
+import { tagged } from "./checks.mjs";
+import { done, everyStep, last, open, transcript, viewButton, viewIds } from "./helpers.mjs";
 
 after(done);
 
-// Run in the page: each slot's key and tag in the tree and in the array, the
-// key held aside with its tag, and the sentence.
-function tagged() {
-  const tree = {};
-  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
-    const key = g.querySelector("text.key");
-    if (key) tree[g.dataset.slot] = key.textContent + (g.querySelector("text.tag")?.textContent ?? "");
-  }
-  const array = {};
-  for (const c of document.querySelectorAll("#array .cell")) {
-    const key = c.querySelector(".key");
-    if (key.textContent !== "") array[c.dataset.slot] = key.textContent + (key.dataset.tag ?? "");
-  }
-  const hand = document.querySelector("#tree g[data-side=hand]");
-  return { tree, array, sentence: document.getElementById("sentence").textContent,
-           name: document.getElementById("tree").getAttribute("aria-label"),
-           hand: hand ? hand.querySelector("text.key").textContent + (hand.querySelector("text.tag")?.textContent ?? "") : null };
-}
-
-async function ownKeys(page, capacity, keys) {
-  await page.getByLabel("Capacity", { exact: true }).fill(String(capacity));
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill(keys);
-  await button(page, "Insert").click();
-  await last(page);
-}
-
-test("equal keys carry tags that follow each key's copies, in the tree, the array and what is heard, not the transcript", async () => {
+test("in every view, each key the tree and the array both show carries the same tag, and the transcript none", async (t) => {
   const { page } = await open();
-  // 3 3 5: 5 climbs past the first 3, which moves down to slot 3; the second
-  // stays in slot 2. A tag by slot order would put ᵃ on slot 2.
-  await ownKeys(page, 7, "3 3 5");
-  let s = await page.evaluate(tagged);
-  assert.deepEqual(s.tree, { 1: "5", 2: "3ᵇ", 3: "3ᵃ" });
-  assert.deepEqual(s.array, s.tree);
-  assert.match(await treeName(page), /slot 2: 3, tagged b; slot 3: 3, tagged a\./);
-  assert.match(await page.locator('#array .cell[data-slot="3"]').ariaSnapshot(), /slot 3: 3 ?, tagged a/);
-  assert.doesNotMatch(await transcript(page), /[ᵃᵇ]/);
-  // Removing 5 sets the last key, 3ᵃ, aside; it stops below no larger child and takes the root.
-  await button(page, "Remove largest").click();
-  const steps = await everyStep(page, tagged);
-  const aside = steps.find((x) => /The last key, 3ᵃ, is copied out of slot 3/.test(x.sentence));
-  assert.ok(aside, "no step sets 3ᵃ aside");
-  assert.equal(aside.hand, "3ᵃ");
-  assert.match(steps.at(-1).sentence, /holds an equal 3ᵇ, and a key sinks only below a strictly larger child: 3ᵃ comes to rest/);
-  assert.deepEqual(steps.at(-1).array, { 1: "3ᵃ", 2: "3ᵇ" });
-});
-
-test("more equal keys than letters: ᵃ to ᶻ (no q), then numbered subscripts, each key its own", async () => {
-  const { page } = await open();
-  // No 7 climbs past an equal parent, so the k-th 7 rests in slot k.
-  await ownKeys(page, 30, Array(30).fill("7").join(" "));
-  const s = await page.evaluate(tagged);
-  const letters = [..."ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻ"];
-  const want = Object.fromEntries(Array.from({ length: 30 }, (_, k) =>
-    [k + 1, `7${k < 25 ? letters[k] : String(k + 1).replace(/\d/g, (d) => "₀₁₂₃₄₅₆₇₈₉"[d])}`]));
-  assert.deepEqual(s.array, want);
-  assert.deepEqual(s.tree, want);
-  assert.equal(new Set(Object.values(s.array)).size, 30);
-  const heard = await treeName(page);
-  assert.match(heard, /slot 25: 7, tagged z; slot 26: 7, tagged 26;/);
-  // A key that no other equals carries no tag.
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill("7 8 7");
-  await button(page, "Insert").click();
-  await last(page);
-  assert.deepEqual((await page.evaluate(tagged)).array, { 1: "8", 2: "7ᵃ", 3: "7ᵇ" });
-});
-
-test("maxheap_walk's sentences name which 3 they mean, and a screen reader hears it, in both languages", async () => {
-  for (const [lang, sink, heard] of [["en", /11 is strictly larger than 3ᵃ: it moves up into the hole at slot 4/, /slot 8: 3, tagged b/],
-                                     ["ko", /11이 3ᵃ보다 엄격히 큽니다/, /8번 칸: 3 \(꼬리표 b\)/]]) {
-    const { page } = await open({ query: `?lang=${lang}` });
-    const steps = await everyStep(page, tagged);
-    const i = steps.findIndex((x) => sink.test(x.sentence));
-    assert.ok(i >= 0, `${lang}: no step says which 3 moved`);
-    assert.equal(steps[i].array[8], "3ᵇ");
-    assert.match(steps[i].name, heard);
-  }
-});
-
-test("the shape rule at the run's first insertion and first removal, and nowhere else", async () => {
-  for (const [lang, insert, remove] of [["en", /the tree stays complete, each level filled left to right, so the next slot is always the old count \+ 1/,
-                                         /only emptying the last slot keeps the tree complete/],
-                                        ["ko", /다음 칸은 언제나 원래 count \+ 1번입니다/, /마지막 칸을 비워야만 트리가 완전 트리로 남습니다/]]) {
-    const { page } = await open({ query: `?lang=${lang}` });
-    const said = (await everyStep(page, () => document.getElementById("sentence").textContent));
-    for (const rule of [insert, remove]) assert.equal(said.filter((x) => rule.test(x)).length, 1, `${lang}: ${rule}`);
-    assert.ok(said.findIndex((x) => insert.test(x)) === 1, `${lang}: not at the first insertion`);
-  }
-});
-
-test("the index arithmetic: a parent is i/2 and the children 2i and 2i+1, the hole's own slots", async () => {
-  const { page } = await open();
-  const steps = await everyStep(page, () => ({
-    sentence: document.getElementById("sentence").textContent,
-    hole: document.querySelector('#tree g[data-mark="hole"]')?.dataset.slot ?? null,
-  }));
-  let parents = 0;
-  let children = 0;
-  for (const s of steps) {
-    for (const [, i, p] of s.sentence.matchAll(/(\d+)\/2 = (\d+)/g)) {
-      assert.equal(Number(p), Math.floor(Number(i) / 2), s.sentence);
-      parents += 1;
+  let tags = 0;
+  for (const id of await viewIds(page)) {
+    await viewButton(page, id).click();
+    for (const [i, s] of (await everyStep(page, tagged)).entries()) {
+      for (const [slot, key] of Object.entries(s.tree)) {
+        if (slot in s.array) assert.equal(s.array[slot], key, `${id}, step ${i + 1}, slot ${slot}`);
+        if (/[^\d-]/.test(key)) tags += 1;
+      }
     }
-    const climb = s.sentence.match(/the hole climbs to slot (\d+)\/2 = (\d+)\./);
-    if (climb) assert.equal(s.hole, climb[2], `${s.sentence}: the hole is drawn in slot ${s.hole}`);
-    for (const [, h, left, h2, right] of s.sentence.matchAll(/2·(\d+) = (\d+) and 2·(\d+)\+1 = (\d+)/g)) {
-      assert.deepEqual([Number(left), Number(right)], [2 * h, 2 * h2 + 1], s.sentence);
-      children += 1;
-    }
+    await last(page);
+    assert.doesNotMatch(await transcript(page), /[ᵃᵇᶜᵈᵉᶠᵍʰⁱʲᵏˡᵐⁿᵒᵖʳˢᵗᵘᵛʷˣʸᶻ₀₁₂₃₄₅₆₇₈₉]/, id);
   }
-  assert.ok(parents >= 10 && children >= 10, `${parents} parents, ${children} pairs of children`);
-});
-
-// The keys the program's transcript gives as they leave, in that order.
-const leftInTranscript = {
-  maxheap_walk: () => [...expected("maxheap_walk.out").matchAll(/^(-?\d+) 제거 후/gm)].map((m) => m[1]),
-  minqueue_drain: () => [...expected("minqueue_drain.out").matchAll(/^ 끝까지 뽑아내기 +(-?\d+)$/gm)].map((m) => m[1]),
-};
-
-test("each run ends by saying the keys in the order they left, as the program writes them", async () => {
-  const { page } = await open();
-  for (const [run, order] of [["maxheap_walk", /largest first/], ["minqueue_drain", /smallest first/]]) {
-    await button(page, run).click();
-    const said = await everyStep(page, () => document.getElementById("sentence").textContent);
-    const summary = said.at(-1).match(/The keys left in this order: ([^.]*?), (?:largest|smallest) first/);
-    assert.ok(summary, `${run}: ${said.at(-1)}`);
-    assert.deepEqual(summary[1].split(", ").map((k) => k.replace(/[^\d-]/g, "")), leftInTranscript[run]());
-    assert.match(said.at(-1), order);
-    assert.ok(!said.slice(0, -1).some((x) => /The keys left in this order/.test(x)), `${run}: a summary before the end`);
-  }
-  // Own keys that leave in no such order are not said to.
-  await button(page, "maxheap_walk").click();
-  await ownKeys(page, 5, "1");
-  await button(page, "Remove largest").click();
-  await page.getByLabel("Keys", { exact: true }).fill("5");
-  await button(page, "Insert").click();
-  await last(page);
-  await button(page, "Remove largest").click();
-  await last(page);
-  const end = await page.locator("#sentence").textContent();
-  assert.match(end, /The keys left in this order: 1, 5\.$/);
+  t.diagnostic(`${tags} tagged keys drawn`);
 });

@@ -4,7 +4,11 @@
 // so: how many operations were dropped, Undo, and the program's run.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, done, last, native, open, position, program, reopen, state, transcript } from "./helpers.mjs";
+import { viewOf } from "../../../tests/engine_module.mjs";
+import { arrayKeys, button, done, last, native, open, position, program, reopen, state, transcript, viewButton,
+         viewIds } from "../../../tests/helpers.mjs";
+
+const VIEW = viewOf(import.meta.url);
 
 let page;
 before(async () => ({ page } = await open()));
@@ -150,8 +154,9 @@ test("Reset says what it dropped too, and Program's run brings the run back at a
   assert.equal(await status(), "An empty heap of capacity 5. Starting before the first operation dropped the 18 operations that came after it. Undo brings them back.");
   await keysField().fill("1 2 3");
   await button(page, "Insert").click();
-  await button(page, "minqueue_drain").click();
-  await button(page, "maxheap_walk").click();
+  // Another view, and back.
+  await viewButton(page, (await viewIds(page)).find((id) => id !== VIEW)).click();
+  await viewButton(page, VIEW).click();
   await button(page, "Program's run").click();
   assert.deepEqual(await position(page), { step: 1, steps: 66, op: 0, ops: 18 });
   assert.equal(await status(), "The program's run is back.");

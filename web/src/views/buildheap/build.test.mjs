@@ -5,22 +5,23 @@
 // header's own lines (what is lit), to the bounds, and to the rules of the
 // build worked out here on their own (which slot is sunk, which child moves).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { SOURCE, button, cells, done, everyStep, last, native, open, pageUrl, stepLine } from "./helpers.mjs";
+import { viewOf } from "../../../tests/engine_module.mjs";
+import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, look, native, nativeReplies, open, openAt,
+         stepLine, viewButton } from "../../../tests/helpers.mjs";
+
+const VIEW = viewOf(import.meta.url);
 
 after(done);
 
-// The native engine's replies to one run, one a line.
-const stepper = (...args) => execFileSync(process.env.STEPPER, args, { encoding: "utf8", maxBuffer: 1 << 26 })
-  .trim().split("\n").map((l) => JSON.parse(l));
 const moves = (op) => op.events.filter((e) => e.did !== "line" && e.did !== "less").length;
 const log2 = (n) => Math.floor(Math.log2(n));
 const upTo = (n) => Array.from({ length: n }, (_, i) => i + 1);
-const link = (keys, lang = "en", step = 1) => `#view=buildheap&lang=${lang}&keys=${keys.join(",")}&step=${step}`;
+const link = (keys, lang = "en", step = 1) => keysLink(VIEW, keys, { lang, step });
 
 const PROGRAM = [5, 3, 11, 3, 15, 2, 8, 22, 20, 9];
 // Each list shows something the others do not; `build` and `inserts` are
@@ -34,19 +35,6 @@ const CASES = [
   { name: "two keys: one parent, one child", keys: [1, 2] },
 ];
 
-// Run in the page: what each step says and shows, and the Counts rows.
-function look() {
-  return {
-    kind: document.getElementById("sentence").dataset.kind,
-    sentence: document.getElementById("sentence").textContent,
-    line: document.getElementById("step-line").textContent,
-    rows: [...document.querySelectorAll("#counts-body tr")].map((tr) => [...tr.querySelectorAll("td")]
-      .map((td) => td.textContent.match(/^([\d,]+) \(≤ ([\d,]+)\)$/).slice(1).map((n) => Number(n.replace(/,/g, ""))))),
-    bound: document.getElementById("counts-bound").textContent,
-    name: document.getElementById("tree").getAttribute("aria-label"),
-  };
-}
-
 let page;
 before(async () => {
   ({ page } = await open());
@@ -55,11 +43,10 @@ before(async () => {
 for (const c of CASES) {
   test(`${c.name}: the moves, arrays and counts are the engine's and the header's, within their bounds`, async () => {
     const n = c.keys.length;
-    await page.goto(pageUrl("", link(c.keys)));
-    await page.waitForSelector("body[data-ready=true]");
+    await openAt(page, link(c.keys));
     const steps = await everyStep(page, look);
-    const built = stepper("heap", String(n), `b${c.keys.join(",")}`).at(-1);
-    const inserts = stepper("heap", String(n), `m${c.keys.join(",")}`).at(-1).operations;
+    // The build, on a heap just big enough, and the same keys inserted one by one into another.
+    const { operations: [built], inserts } = nativeReplies(VIEW, ["run", ...c.keys].join(","))[0];
     // A step a key moves, and the first.
     assert.equal(steps.length, 1 + moves(built));
     const shown = (await cells(page)).map((x) => Number(x.key));
@@ -99,8 +86,7 @@ for (const c of CASES) {
 }
 
 test("ties: equal keys are told apart by their tags, and the left of two equal children is taken", async () => {
-  await page.goto(pageUrl("", link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 7, 1])));
-  await page.waitForSelector("body[data-ready=true]");
+  await openAt(page, link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 7, 1]));
   const steps = await everyStep(page, look);
   assert.ok(steps.some((s) => /7ᵃ|7ᵇ|4ᶜ/.test(s.sentence)), "no key is tagged");
   const equal = steps.find((s) => /hold equal keys/.test(s.sentence));
@@ -108,95 +94,36 @@ test("ties: equal keys are told apart by their tags, and the left of two equal c
   assert.ok(steps.some((s) => s.kind === "rest" && /holds an equal/.test(s.sentence)), "no key stopped by an equal child");
 });
 
-// The statement that decides each kind of step: where it compared keys, and where it compared none.
-const C = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
-const STOP = C("if (!(key < heap[j].key)) {");
+// The statement that decides each kind of step: where it compared keys, where
+// it compared none (null: it never may), and any it must mark as run too.
+const STOP = exactly("if (!(key < heap[j].key)) {");
 const DECIDES = {
-  lay: [null, C("slots[slot++] = *first;")],
-  aside: [null, C("const Element<Type> x = heap[i];"), C("for (std::size_t i = n / 2; i >= 1; --i) {")],
-  sink: [STOP, null, C("heap[i] = heap[j];")],
-  rest: [STOP, C("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {"), C("heap[SinkFrom(heap, n, x.key, i)] = x;")],
+  lay: [null, exactly("slots[slot++] = *first;")],
+  aside: [null, exactly("const Element<Type> x = heap[i];"), exactly("for (std::size_t i = n / 2; i >= 1; --i) {")],
+  sink: [STOP, null, exactly("heap[i] = heap[j];")],
+  rest: [STOP, exactly("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {"), exactly("heap[SinkFrom(heap, n, x.key, i)] = x;")],
 };
-
-// Run in the page: the step's kind, the lines its operation ran, the comparisons so far, what is lit and marked.
-function lit() {
-  const text = (li) => ({ number: Number(li.dataset.line), text: li.querySelector("code").textContent });
-  const anchors = Engine.sourceCode().anchors;
-  const op = operations()[0];
-  return {
-    kind: document.getElementById("sentence").dataset.kind,
-    compared: Number(document.querySelector("#counts-body td")?.textContent.match(/^(\d+)/)[1] ?? 0),
-    opLines: [...new Set(op.events.map((e) => anchors[e.line].line))],
-    lit: [...document.querySelectorAll('#code-lines [aria-current="true"]')].map(text),
-    ran: [...document.querySelectorAll("#code-lines li.ran")].map(text),
-  };
-}
 
 test("each step lights the header's line that decided it, marks the others it ran, and every line that ran is marked", async () => {
   const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n");
   for (const keys of [PROGRAM, [4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 7, 1]]) {
-    await page.goto(pageUrl("", link(keys)));
-    await page.waitForSelector("body[data-ready=true]");
-    const steps = await everyStep(page, lit);
-    const marked = new Set();
-    for (const [i, s] of steps.entries()) {
-      const where = `${keys.length} keys, step ${i + 1} (${s.kind})`;
-      if (i === 0) { assert.deepEqual([...s.lit, ...s.ran], [], where); continue; }
-      const [ifCompared, ifNot, also] = DECIDES[s.kind];
-      const statement = s.compared > steps[i - 1].compared ? ifCompared : ifNot;
-      assert.ok(statement, `${where}: ${s.compared > steps[i - 1].compared ? "compared keys" : "compared none"}, which it cannot`);
-      assert.equal(s.lit.length, 1, where);
-      assert.match(s.lit[0].text.trim(), statement, where);
-      if (also) assert.ok(s.ran.some((l) => also.test(l.text.trim())), `${where}: ${also} ran and is not marked`);
-      for (const l of [...s.lit, ...s.ran]) {
-        assert.equal(l.text, header[l.number - 1], `${where}: line ${l.number} is not the header's`);
-        assert.ok(s.opLines.includes(l.number), `${where}: line ${l.number} is marked but did not run`);
-        marked.add(l.number);
-      }
-    }
-    assert.deepEqual([...marked].sort(), [...steps[1].opLines].sort());
+    await openAt(page, link(keys));
+    const steps = await everyStep(page, litLines);
+    assertDecided(steps, DECIDES, header, { label: `${keys.length} keys, ` });
+    assert.ok(steps.slice(1).every((s) => s.op === 1), "the build is not the run's one operation");
   }
 });
 
-// Run in the page: the question, and each slot's key as drawn.
-function question() {
-  const slots = {};
-  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
-    const key = g.querySelector("text.key");
-    slots[g.dataset.slot] = key ? Number(key.textContent) : null;
-  }
-  return { sentence: document.getElementById("sentence").textContent, slots,
-           end: document.getElementById("next").getAttribute("aria-disabled") === "true" };
-}
-
 test("practice: which slot is sunk next, and which child moves up or whether the key stays, answered by the build's rules", async () => {
-  await page.goto(pageUrl("", link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 12, 1, 9])));
-  await page.waitForSelector("body[data-ready=true]");
+  await openAt(page, link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 12, 1, 9]));
   await page.keyboard.press("p");
   let next = 7;  // the last parent of 14 slots, whose only child is slot 14
-  const asked = [];
-  for (;;) {
-    if ((await page.evaluate(question)).end) break;
-    await button(page, "Next step").click();
-    const q = await page.evaluate(question);
-    if (!q.sentence.startsWith("Your turn:")) continue;
-    const s = q.slots;
-    let slot;
-    let m;
-    if (/which slot does BuildSlots sink next/.test(q.sentence)) {
-      slot = next--;
-    } else if ((m = q.sentence.match(/(-?\d+) is held aside and the hole is slot (\d+)\. (?:Does its only child, slot (\d+),|Which child moves up into the hole, slot (\d+) or slot (\d+),)/))) {
-      const [key, hole] = [Number(m[1]), Number(m[2])];
-      const [left, right] = m[3] ? [Number(m[3]), null] : [Number(m[4]), Number(m[5])];
-      // The larger child, the left of two equal; it moves up only when strictly larger than the key.
-      const child = right !== null && s[left] < s[right] ? right : left;
-      slot = key < s[child] ? child : hole;
-    } else {
-      throw new Error(`a question the test does not know: ${q.sentence}`);
-    }
-    await page.locator(`#tree g[data-slot="${slot}"]`).click();
-    asked.push({ question: q.sentence, said: await page.locator("#sentence").textContent() });
-  }
+  const asked = await practise(page, (q) => {
+    if (/which slot does BuildSlots sink next/.test(q.sentence)) return { slot: next--, tie: false };
+    const sunk = sinkAnswer(q);
+    if (!sunk) throw new Error(`a question the test does not know: ${q.sentence}`);
+    return sunk;
+  });
   assert.equal(next, 0, "not every parent was asked about");
   assert.ok(asked.some((a) => /Which child moves up/.test(a.question)) && asked.some((a) => /only child/.test(a.question)));
   for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → ${a.said}`);
@@ -205,16 +132,15 @@ test("practice: which slot is sunk next, and which child moves up or whether the
 });
 
 test("own keys by Build or Enter, the link that restores them and the step, Undo, and too many keys refused", async () => {
-  await page.goto(pageUrl());
-  await page.waitForSelector("body[data-ready=true]");
-  await button(page, "Build heap").click();
+  await openAt(page, "");
+  await viewButton(page, VIEW).click();
   assert.match(await stepLine(page), /^Step 1 of 26 /);
   const keys = page.getByLabel("Keys", { exact: true });
   await keys.fill("9 -4 9 0 31 2");
   await button(page, "Build").click();
   for (let i = 0; i < 5; i++) await button(page, "Next step").click();
   const hash = await page.evaluate(() => location.hash);
-  assert.equal(hash, "#view=buildheap&lang=en&keys=9,-4,9,0,31,2&step=6");
+  assert.equal(hash, link([9, -4, 9, 0, 31, 2], "en", 6));
   const seen = { line: await stepLine(page), sentence: await page.locator("#sentence").textContent(), cells: await cells(page) };
   const { page: other } = await open({ hash });
   assert.deepEqual({ line: await stepLine(other), sentence: await other.locator("#sentence").textContent(), cells: await cells(other) }, seen);
@@ -222,7 +148,7 @@ test("own keys by Build or Enter, the link that restores them and the step, Undo
   await keys.fill("1 2 3");
   await keys.press("Enter");
   assert.match(await stepLine(page), /^Step 1 of \d+ · before the first of 1 operations/);
-  assert.equal(await page.evaluate(() => location.hash), "#view=buildheap&lang=en&keys=1,2,3&step=1");
+  assert.equal(await page.evaluate(() => location.hash), link([1, 2, 3]));
   await button(page, "Undo").click();
   assert.deepEqual(await cells(page), seen.cells);
   assert.equal(await stepLine(page), seen.line);
@@ -235,16 +161,14 @@ test("own keys by Build or Enter, the link that restores them and the step, Undo
 });
 
 test("the inserts' run opens in the heap view, and the ascending preset in this one", async () => {
-  await page.goto(pageUrl("", link(PROGRAM, "en", 26)));
-  await page.waitForSelector("body[data-ready=true]");
+  await openAt(page, link(PROGRAM, "en", 26));
   await page.getByRole("link", { name: "Open these inserts in the heap view" }).click();
   await page.waitForFunction(() => location.hash.startsWith("#view=heap&"));
   assert.equal(await page.evaluate(() => location.hash), `#view=heap&lang=en&capacity=10&ops=${PROGRAM.join(",")}&step=1`);
-  assert.equal(await button(page, "maxheap_walk").getAttribute("aria-pressed"), "true");
+  assert.equal(await viewButton(page, "heap").getAttribute("aria-pressed"), "true");
   await last(page);
   assert.deepEqual((await cells(page)).map((x) => Number(x.key)), native(10, PROGRAM.map((k) => `i${k}`)).at(-1));
-  await page.goto(pageUrl("", link(PROGRAM, "en", 26)));
-  await page.waitForSelector("body[data-ready=true]");
+  await openAt(page, link(PROGRAM, "en", 26));
   await page.getByRole("link", { name: "Build 63 ascending keys" }).click();
   await page.waitForFunction(() => location.hash.includes("keys=1,2,3,"));
   assert.match(await stepLine(page), /^Step 1 of 183 /);
@@ -253,9 +177,8 @@ test("the inserts' run opens in the heap view, and the ascending preset in this 
 });
 
 test("in Korean: every step said, the view and its button named, the counts and links in Korean", async () => {
-  await page.goto(pageUrl("", link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 7, 1], "ko")));
-  await page.waitForSelector("body[data-ready=true]");
-  assert.equal(await page.locator("#view-buildheap").textContent(), "힙 만들기");
+  await openAt(page, link([4, 7, 4, 4, 7, 7, 4, 1, 7, 4, 4, 7, 1], "ko"));
+  assert.equal(await viewButton(page, VIEW).textContent(), "힙 만들기");
   assert.equal(await page.locator("#act").textContent(), "만들기");
   const steps = await everyStep(page, look);
   for (const [i, s] of steps.entries()) {
@@ -292,8 +215,7 @@ for (const lang of ["en", "ko"]) {
       const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
       return r.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id);
     };
-    await page.goto(pageUrl("", link(PROGRAM, lang, 16)));
-    await page.waitForSelector("body[data-ready=true]");
+    await openAt(page, link(PROGRAM, lang, 16));
     assert.deepEqual(await violations(), []);
     await page.keyboard.press("p");
     await page.locator("#next").click();

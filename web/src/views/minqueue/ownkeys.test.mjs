@@ -5,19 +5,16 @@
 // input the view cannot take changes nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, last, open, pageUrl, state, transcript } from "./helpers.mjs";
+import { viewOf } from "../../../tests/engine_module.mjs";
+import { button, done, keysLink, last, open, openAt, state, transcript, viewButton, viewIds } from "../../../tests/helpers.mjs";
+
+const VIEW = viewOf(import.meta.url);
 
 after(done);
 
-async function opened(page, hash) {
-  await page.goto("about:blank");
-  await page.goto(pageUrl("", hash));
-  await page.waitForSelector("body[data-ready=true]");
-}
-
 // What minqueue_drain writes for `keys`, from its own captions: each key, smallest first, then the size.
 async function written(page, keys) {
-  const text = await page.evaluate(() => Engine.program().text);
+  const text = await page.evaluate(() => heapStepper.Engine.program().text);
   const lines = [...keys].sort((a, b) => a - b).map((k) => `${text.drain}${String(k).padStart(4)}\n`);
   return `${lines.join("")}${text.drained}0\n`;
 }
@@ -32,7 +29,7 @@ const RUNS = [
 
 test("own keys in the min-queue view: the program's writing for them, its keys in the link, in both languages", async () => {
   const { page } = await open();
-  await button(page, "minqueue_drain").click();
+  await viewButton(page, VIEW).click();
   for (const [typed, keys] of RUNS) {
     await page.getByLabel("Keys", { exact: true }).fill(typed);
     await button(page, "Build and drain").click();
@@ -40,22 +37,22 @@ test("own keys in the min-queue view: the program's writing for them, its keys i
     assert.equal(await page.getByLabel("Keys", { exact: true }).inputValue(), "");
     assert.match(await page.locator("#sentence").textContent(), new RegExp(`on your ${keys.length} key`));
     const hash = await page.evaluate(() => location.hash);
-    assert.equal(hash, `#view=minqueue&lang=en&keys=${keys.join(",")}&step=1`);
+    assert.equal(hash, keysLink(VIEW, keys));
     await last(page);
     assert.equal(await transcript(page), await written(page, keys));
     // The link opens the same run, at the same step, and in Korean the same writing.
     const shown = await state(page);
     const at = await page.evaluate(() => location.hash);
-    await opened(page, at);
+    await openAt(page, at);
     assert.deepEqual(await state(page), shown, `${typed}: the link gives the same step`);
-    await opened(page, at.replace("lang=en", "lang=ko"));
+    await openAt(page, at.replace("lang=en", "lang=ko"));
     assert.equal(await page.locator("#transcript").textContent(), shown.transcript);
-    await opened(page, at);
+    await openAt(page, at);
   }
 });
 
 test("Undo and Program's run bring back the whole run; what the view cannot take changes nothing", async () => {
-  const { page } = await open({ hash: "#view=minqueue&lang=en&keys=45,31,6,27,71,30,62,99,3,134,90,32&step=1" });
+  const { page } = await open({ hash: keysLink(VIEW, [45, 31, 6, 27, 71, 30, 62, 99, 3, 134, 90, 32]) });
   const program = await state(page);
   const keys = page.getByLabel("Keys", { exact: true });
   await keys.fill("8 1 4");
@@ -83,15 +80,16 @@ test("Undo and Program's run bring back the whole run; what the view cannot take
 test("a link with keys this view cannot take is refused, with the reason", async () => {
   for (const [keys, why] of [["1,x", /key 2, “x”, is not an int/], ["", /its keys “0” is not allowed/],
                              [Array(64).fill(2).join(","), /its keys “64” is not allowed/]]) {
-    const { page } = await open({ hash: `#view=minqueue&lang=en&keys=${keys}&step=1` });
+    const { page } = await open({ hash: `#view=${VIEW}&lang=en&keys=${keys}&step=1` });
     assert.match(await page.locator("#alert").textContent(), why, keys.slice(0, 20));
-    assert.match(await page.evaluate(() => location.hash), /^#view=heap&/);
+    // The first view's program run is shown instead.
+    assert.ok((await page.evaluate(() => location.hash)).startsWith(`#view=${(await viewIds(page))[0]}&`));
   }
 });
 
 test("a link from before the view took keys opens the program's run at its step", async () => {
-  const { page } = await open({ hash: "#view=minqueue&lang=en&step=35" });
+  const { page } = await open({ hash: `#view=${VIEW}&lang=en&step=35` });
   assert.equal(await page.locator("#alert").textContent(), "");
   assert.match(await page.locator("#step-line").textContent(), /^Step 35 of 124/);
-  assert.equal(await page.evaluate(() => location.hash), "#view=minqueue&lang=en&step=35");
+  assert.equal(await page.evaluate(() => location.hash), `#view=${VIEW}&lang=en&step=35`);
 });

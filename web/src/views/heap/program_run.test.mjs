@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The program's run, as the page opens on it: its transcript, and each stage
-// reached by stepping forward and back, by step and by operation.
+// maxheap_walk's run, as the page opens on it: its transcript, and each
+// stage reached by stepping forward and back, by step and by operation.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, done, everyStep, expected, first, last, native, open, position, program, transcript } from "./helpers.mjs";
+import { transcriptSeen } from "../../../tests/checks.mjs";
+import { arrayKeys, button, done, expected, first, last, native, open, position, program,
+         transcript } from "../../../tests/helpers.mjs";
 
 let page;
 let stages;  // the array after each of the 18 operations, as the header gives them natively
@@ -68,19 +70,9 @@ test("step by step, forward then back, the last step of each operation is its st
   assert.equal(await button(page, "Previous step").isDisabled(), true);
 });
 
-// Run in the page: the operation a step belongs to, and the transcript shown.
-function shown() {
-  const m = document.getElementById("step-line").textContent.match(/(?:operation|연산 \d+개 중) (\d+)/);
-  return { op: m ? Number(m[1]) : 0, text: document.getElementById("transcript").textContent };
-}
-
-// Whether each step is its operation's last.
-const lastOfOp = (steps) => steps.map((s, i) => i + 1 === steps.length || steps[i + 1].op !== s.op);
-
 test("at every step the transcript is what the program has written by then, and nothing else", async () => {
   await first(page);
-  const steps = await everyStep(page, shown);
-  const ends = lastOfOp(steps);
+  const steps = await transcriptSeen(page);
   // The initial caption and array come before the first removal, then each removal's key, caption and array.
   const start = written.indexOf(" ] \n") + 4 + 2;
   const initial = written.slice(0, start);
@@ -90,23 +82,10 @@ test("at every step the transcript is what the program has written by then, and 
     let want = "";
     if (s.op > 10) {
       const r = s.op - 10;
-      want = initial + removals.slice(0, ends[i] ? r : r - 1).join("");
+      want = initial + removals.slice(0, s.last ? r : r - 1).join("");
     }
     assert.equal(s.text, want, `step ${i + 1}, operation ${s.op}`);
   });
-});
-
-test("minqueue_drain's transcript too: each key just before its pop, the size after the last", async () => {
-  await button(page, "minqueue_drain").click();
-  const steps = await everyStep(page, shown);
-  const ends = lastOfOp(steps);
-  const all = expected("minqueue_drain.out");
-  const keys = all.split("\n").filter((l) => l.includes("뽑아내기")).map((l) => `${l}\n`);
-  steps.forEach((s, i) => {
-    const want = s.op <= 1 ? "" : keys.slice(0, s.op - 1).join("") + (s.op === 13 && ends[i] ? all.slice(keys.join("").length) : "");
-    assert.equal(s.text, want, `step ${i + 1}, operation ${s.op}`);
-  });
-  await button(page, "maxheap_walk").click();
 });
 
 test("a removal from an empty heap writes Heap Empty and nothing else", async () => {

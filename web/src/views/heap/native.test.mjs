@@ -6,7 +6,7 @@
 // web.engine shows; that the header is right, its own tests.)
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { arrayKeys, button, done, last, native, open } from "./helpers.mjs";
+import { arrayKeys, button, done, last, native, open } from "../../../tests/helpers.mjs";
 
 let page;
 before(async () => ({ page } = await open()));

@@ -6,18 +6,24 @@
 // step lights a line of ChangeKey, DeleteAt or Place that ran and stays
 // within its bound; in both languages.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { SOURCE, arrayKeys, button, done, everyStep, last, native, open, program, state } from "./helpers.mjs";
+import { viewOf } from "../../../tests/engine_module.mjs";
+import { assertDecided, litLines } from "../../../tests/checks.mjs";
+import { SOURCE, arrayKeys, button, done, everyStep, exactly, last, native, nativeReplies, open, program, shownOps,
+         state } from "../../../tests/helpers.mjs";
+
+const VIEW = viewOf(import.meta.url);
 
 after(done);
 
-const nativeEngine = (capacity, ops) =>
-  execFileSync(process.env.STEPPER, ["heap", String(capacity), ...ops], { encoding: "utf8", maxBuffer: 1 << 26 })
-    .trimEnd().split("\n").slice(1).map((line) => JSON.parse(line));
+// The native engine's replies to the operations, as native_display takes
+// them (i<key>, r, c<slot>:<key>, d<slot>), on a heap of `capacity`.
+const nativeEngine = (capacity, ops) => nativeReplies(VIEW, `reset,${capacity}`, ...ops.map((op) =>
+  op === "r" ? "remove" : op[0] === "i" ? `insert,${op.slice(1)}` : op[0] === "c" ? `changeKey,${op.slice(1).replace(":", ",")}`
+    : `deleteAt,${op.slice(1)}`)).slice(1);
 
 // Each operation typed: i<key> into Keys and Insert, r Remove largest,
 // c<slot>:<key> the key into Keys and the slot into Slot and Change key, d<slot> Remove slot.
@@ -59,8 +65,11 @@ test("typed Change key and Remove slot: each array the header's, each reply the 
   const arrays = await typed(page, 12, OPS);
   const wanted = native(12, OPS);
   OPS.forEach((op, i) => assert.deepEqual(arrays[i], wanted[i], `after operation ${i + 1}, ${op}`));
-  const shown = await page.evaluate(() => operations().map((op, i) => ({ op, steps: page.opLast[i + 1] - page.opFirst[i + 1] + 1 })));
-  const replies = nativeEngine(12, OPS.map((op) => op.replace(":", ",")));
+  const shown = await page.evaluate(() => {
+    const { page: state } = heapStepper;
+    return state.runs[state.view.id].ops.map((op, i) => ({ op, steps: state.opLast[i + 1] - state.opFirst[i + 1] + 1 }));
+  });
+  const replies = nativeEngine(12, OPS);
   assert.equal(shown.length, replies.length);
   shown.forEach(({ op, steps }, i) => {
     assert.deepEqual(op, replies[i], `operation ${i + 1}, ${OPS[i]}: the page's reply is not the native engine's`);
@@ -94,15 +103,15 @@ test("a slot outside the heap, or not a number, and Change key without one key: 
   await typed(page, 12, OPS.slice(0, 10));
   await button(page, "Previous step").click();
   for (const [name, slot, keys, why] of BAD) {
-    const before = { ...(await state(page)), ops: await page.evaluate(() => operations().length),
-                     undo: await page.evaluate(() => page.undo.length), hash: page.url() };
+    const before = { ...(await state(page)), ops: (await shownOps(page)).length,
+                     undo: await page.evaluate(() => heapStepper.page.undo.length), hash: page.url() };
     await page.getByLabel("Slot", { exact: true }).fill(slot);
     await page.getByLabel("Keys", { exact: true }).fill(keys);
     await button(page, name).click();
     const where = `${name}, slot “${slot}”, keys “${keys}”`;
     assert.match(await page.locator("#alert").textContent(), why, where);
-    assert.deepEqual({ ...(await state(page)), ops: await page.evaluate(() => operations().length),
-                       undo: await page.evaluate(() => page.undo.length), hash: page.url() }, before, where);
+    assert.deepEqual({ ...(await state(page)), ops: (await shownOps(page)).length,
+                       undo: await page.evaluate(() => heapStepper.page.undo.length), hash: page.url() }, before, where);
   }
   // The engine still holds the heap the page shows: the next operation is done on it.
   await page.getByLabel("Slot", { exact: true }).fill("10");
@@ -120,8 +129,8 @@ test("a slot outside the heap, or not a number, and Change key without one key: 
 test("they go after the current step's operation, and Undo takes them back", async () => {
   const { page, problems } = await open();
   await typed(page, 12, ["i5", "i9", "i4", "i1"]);
-  await page.evaluate(() => go(page.opLast[3]));
-  const before = await page.evaluate(() => [location.hash, operations().length]);
+  await page.evaluate(() => heapStepper.go(heapStepper.page.opLast[3]));
+  const before = [await page.evaluate(() => location.hash), (await shownOps(page)).length];
   await page.getByLabel("Slot", { exact: true }).fill("2");
   await page.getByLabel("Keys", { exact: true }).fill("30");
   await button(page, "Change key").click();
@@ -131,7 +140,7 @@ test("they go after the current step's operation, and Undo takes them back", asy
   assert.deepEqual(await arrayKeys(page), native(12, ["i5", "i9", "i4", "c2:30"]).at(-1));
   assert.match(page.url(), /&ops=5,9,4,c2:30&step=\d+$/);
   await button(page, "Undo").click();
-  assert.deepEqual(await page.evaluate(() => [location.hash, operations().length]), before);
+  assert.deepEqual([await page.evaluate(() => location.hash), (await shownOps(page)).length], before);
   assert.deepEqual(problems, []);
 });
 
@@ -146,8 +155,7 @@ test("links carry c<slot>:<key> and d<slot>, open them as typed, and refuse a sl
   const other = await open({ hash });
   assert.deepEqual(await state(other.page), seen);
   assert.equal(new URL(other.page.url()).hash, hash);
-  assert.deepEqual(await other.page.evaluate(() => operations().map((op) => op.counts)),
-                   nativeEngine(12, OPS.map((op) => op.replace(":", ","))).map((op) => op.counts));
+  assert.deepEqual((await shownOps(other.page)).map((op) => op.counts), nativeEngine(12, OPS).map((op) => op.counts));
   // Refused, with the reason, and the program's run shown.
   for (const [ops, why] of [
     ["5,9,d3", "its operation 3, “d3”, names a slot outside the heap, which holds slots 1 to 2 there"],
@@ -158,7 +166,7 @@ test("links carry c<slot>:<key> and d<slot>, open them as typed, and refuse a sl
     ["5,d", "its operation 2, “d”, is neither a key, r, c<slot>:<key> nor d<slot>"],
     ["5,c1:2147483648", "its operation 2, “c1:2147483648”, is neither a key, r, c<slot>:<key> nor d<slot>"],
   ]) {
-    const { page: p } = await open({ hash: `#view=heap&lang=en&capacity=5&ops=${ops}&step=1` });
+    const { page: p } = await open({ hash: `#view=${VIEW}&lang=en&capacity=5&ops=${ops}&step=1` });
     assert.equal(await p.locator("#alert").textContent(),
                  `This link could not be opened (${why}), so the program's run is shown instead.`, ops);
     assert.match(await p.locator("#step-line").textContent(), /^Step 1 of 66 /, ops);
@@ -168,76 +176,44 @@ test("links carry c<slot>:<key> and d<slot>, open them as typed, and refuse a sl
     const run = await program(p);
     assert.deepEqual(await arrayKeys(p), native(run.capacity, [...run.ops, "d1"]).at(-1));
   }
-  const ko = await open({ hash: "#view=heap&lang=ko&capacity=5&ops=5,9,d3&step=1" });
+  const ko = await open({ hash: `#view=${VIEW}&lang=ko&capacity=5&ops=5,9,d3&step=1` });
   assert.match(await ko.page.locator("#alert").textContent(), /3번째 연산 “d3”: 그때 힙 밖의 칸\(힙은 1번부터 2번 칸까지\)/);
   assert.deepEqual(problems, []);
 });
 
 // The statement that decides each kind of step of ChangeKey and DeleteAt,
-// where it compared keys and where it compared none; "-": it never may.
-const C = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
-const CLIMBS = C("if (i > 1 && slots[i / 2].key < x.key) {");
-const WHILE = C("} while (i > 1 && slots[i / 2].key < x.key);");
-const STOP = C("if (!(key < heap[j].key)) {");
-const FOR = C("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
+// where it compared keys and where it compared none (any of a list; null:
+// it never may).
+const CLIMBS = exactly("if (i > 1 && slots[i / 2].key < x.key) {");
+const WHILE = exactly("} while (i > 1 && slots[i / 2].key < x.key);");
+const STOP = exactly("if (!(key < heap[j].key)) {");
+const FOR = exactly("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
 const DECIDES = {
-  changeEnter: ["-", [C("Place(static_cast<std::size_t>(slot), Element<Type>{key});")]],
-  atOut: ["-", [C("x = slots[i];")]],
-  atAside: ["-", [C("const Element<Type> last = slots[static_cast<std::size_t>(count)];")]],
-  atLast: ["-", [C("if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left")]],
-  climb: [[CLIMBS, WHILE], "-"],
-  rest: [[WHILE], [WHILE]],
-  sink: [[STOP], "-"],
+  changeEnter: [null, exactly("Place(static_cast<std::size_t>(slot), Element<Type>{key});")],
+  atOut: [null, exactly("x = slots[i];")],
+  atAside: [null, exactly("const Element<Type> last = slots[static_cast<std::size_t>(count)];")],
+  atLast: [null, exactly("if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left")],
+  climb: [[CLIMBS, WHILE], null],
+  rest: [WHILE, WHILE],
+  sink: [STOP, null],
   // A leaf's loop test ends the sink after Place's climb test compared.
-  restSink: [[STOP, FOR], [FOR]],
+  restSink: [[STOP, FOR], FOR],
 };
-
-function lit() {
-  const text = (li) => ({ number: Number(li.dataset.line), text: li.querySelector("code").textContent });
-  const step = page.steps[page.position];
-  const op = step.op === 0 ? null : operations()[step.op - 1];
-  const anchors = Engine.sourceCode().anchors;
-  return {
-    kind: step.kind, op: step.op, opKind: op?.kind ?? null,
-    compared: op ? op.events.slice(step.since, step.upTo + 1).some((e) => e.did === "less") : false,
-    opLines: op ? [...new Set(op.events.map((e) => anchors[e.line].line))] : [],
-    functions: [...document.querySelectorAll("#code-lines li.function")].map((li) => li.textContent),
-    lit: [...document.querySelectorAll('#code-lines [aria-current="true"]')].map(text),
-    ran: [...document.querySelectorAll("#code-lines li.ran")].map(text),
-    counts: [...document.querySelectorAll("#counts-body tr")][0]?.textContent ?? "",
-    bound: document.getElementById("counts-bound").textContent,
-  };
-}
+const slotOp = (s) => ["changeKey", "deleteAt"].includes(s.opKind);
 
 test("each step lights the statement of ChangeKey, DeleteAt or Place that decided it, on the slots' code, and every line that ran", async () => {
   const { page, problems } = await open();
   await typed(page, 12, OPS);
   const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n");
-  const steps = await everyStep(page, lit);
-  const marked = new Map();
-  const decided = new Set();
+  const steps = await everyStep(page, litLines);
+  // The code pane shows the slots' functions for their operations, the others' for the rest.
   for (const [i, s] of steps.entries()) {
-    if (!["changeKey", "deleteAt"].includes(s.opKind)) {
-      if (s.opKind !== null) assert.deepEqual(s.functions, ["Insert", "DeleteMax", "Sink", "SinkOneLevel"], `step ${i + 1}`);
-      continue;
-    }
-    const where = `step ${i + 1}, operation ${s.op} (${s.kind})`;
-    assert.deepEqual(s.functions, ["ChangeKey", "DeleteAt", "Place", "SinkFrom", "SinkOneLevel"], where);
-    const want = DECIDES[s.kind];
-    assert.ok(want, `${where}: a kind of step the test does not know`);
-    const statements = s.compared ? want[0] : want[1];
-    assert.notEqual(statements, "-", `${where}: ${s.compared ? "compares keys" : "compares none"}, which it cannot`);
-    assert.equal(s.lit.length, 1, `${where}: ${s.lit.length} lit lines`);
-    assert.ok(statements.some((re) => re.test(s.lit[0].text.trim())), `${where}: ${s.lit[0].text.trim()} lit`);
-    decided.add(s.lit[0].text.trim());
-    for (const l of [...s.lit, ...s.ran]) {
-      assert.equal(l.text, header[l.number - 1], `${where}: line ${l.number} is not the header's`);
-      assert.ok(s.opLines.includes(l.number), `${where}: line ${l.number} is marked but did not run`);
-    }
-    if (!marked.has(s.op)) marked.set(s.op, { lines: new Set(), ran: s.opLines });
-    for (const l of [...s.lit, ...s.ran]) marked.get(s.op).lines.add(l.number);
+    if (s.opKind === null) continue;
+    assert.deepEqual(s.functions, slotOp(s) ? ["ChangeKey", "DeleteAt", "Place", "SinkFrom", "SinkOneLevel"]
+      : ["Insert", "DeleteMax", "Sink", "SinkOneLevel"], `step ${i + 1}, operation ${s.op}`);
   }
-  for (const [op, m] of marked) assert.deepEqual([...m.lines].sort(), [...m.ran].sort(), `operation ${op}: a line that ran is never marked`);
+  // Whether a step compared keys, from the events it covers.
+  const decided = assertDecided(steps, DECIDES, header, { only: slotOp, compared: (s) => s.comparedHere });
   // Both of Place's tests decide some step, and so does the sink's.
   for (const re of [CLIMBS, WHILE, STOP, FOR]) assert.ok([...decided].some((t) => re.test(t)), `${re} decides no step`);
   assert.deepEqual(problems, []);
@@ -246,7 +222,7 @@ test("each step lights the statement of ChangeKey, DeleteAt or Place that decide
 test("their counts stay within their bounds, which a climb to the root reaches, and each names the way Place went", async () => {
   const { page, problems } = await open();
   await typed(page, 12, OPS);
-  const steps = await everyStep(page, lit);
+  const steps = await everyStep(page, litLines);
   const ends = steps.filter((s, i) => ["changeKey", "deleteAt"].includes(s.opKind) && steps[i + 1]?.op !== s.op);
   assert.equal(ends.length, OPS.filter((op) => /^[cd]/.test(op)).length);
   for (const s of ends) {
@@ -266,21 +242,37 @@ test("their counts stay within their bounds, which a climb to the root reaches, 
   assert.deepEqual(problems, []);
 });
 
-// Every sentence of a ChangeKey and DeleteAt run, and every practice question, in both languages.
+// Run in the page, practice on: every step's sentence as shown and, where
+// practice asks before the step, the question it shows, with the step's ask.
 function sayings() {
-  return page.steps.map((step, i) => {
-    page.position = i;
-    const w = words();
-    return { kind: step.kind, op: step.op, sentence: page.view.sentence(step, w),
-             question: step.ask ? questionOf(step.ask, w) : null, ask: step.ask };
-  });
+  const { page: state } = heapStepper;
+  const next = document.getElementById("next");
+  const sentence = () => document.getElementById("sentence").textContent;
+  const seen = [];
+  const record = (question) => {
+    const step = state.steps[state.position];
+    seen.push({ kind: step.kind, op: step.op, sentence: sentence(), question, ask: step.ask });
+  };
+  document.getElementById("first").click();
+  record(null);
+  while (next.getAttribute("aria-disabled") !== "true") {
+    const at = state.position;
+    next.click();
+    // A question stands before the step: Next again leaves it unanswered.
+    const question = state.position === at ? sentence() : null;
+    if (question !== null) next.click();
+    record(question);
+  }
+  return seen;
 }
 
 test("sentences and practice questions in English and Korean name the slots, keys and why", async () => {
   for (const lang of ["en", "ko"]) {
-    const { page, problems } = await open({ hash: `#view=heap&lang=${lang}&capacity=12&ops=${
+    const { page, problems } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=12&ops=${
       "7,7,3,9,9,1,7,3,8,2,c10:20,c1:0,c3:3,d2,d9,c4:7,d1,c7:12"}&step=1` });
+    await page.keyboard.press("p");
     const said = (await page.evaluate(sayings)).filter((s) => s.op > 10);
+    assert.ok(said.filter((s) => s.question !== null).length >= 10, `${lang}: too few questions asked`);
     for (const s of said) {
       assert.doesNotMatch(`${s.sentence} ${s.question ?? ""}`, /undefined|null|NaN|\[object/, `${lang}: ${s.kind}: ${s.sentence}`);
       if (lang === "ko") assert.match(s.sentence, /[가-힣]/, s.sentence);
@@ -306,10 +298,10 @@ test("sentences and practice questions in English and Korean name the slots, key
 
 test("a practice answer to Place's first decision is scored against the step the engine made", async () => {
   // ChangeKey(10, 20) climbs: its first move takes slot 10's parent, slot 5.
-  const { page, problems } = await open({ hash: "#view=heap&lang=en&capacity=12&ops=7,7,3,9,9,1,7,3,8,2,c10:20&step=1" });
-  await page.evaluate(() => go(page.opFirst[11]));
+  const { page, problems } = await open({ hash: `#view=${VIEW}&lang=en&capacity=12&ops=7,7,3,9,9,1,7,3,8,2,c10:20&step=1` });
+  await page.evaluate(() => heapStepper.go(heapStepper.page.opFirst[11]));
   assert.match(await page.locator("#step-line").textContent(), /ChangeKey\(10, 20\)/);
-  assert.equal(await page.evaluate(() => page.steps[page.position + 1].ask.type), "place");
+  assert.equal(await page.evaluate(() => heapStepper.page.steps[heapStepper.page.position + 1].ask.type), "place");
   await page.keyboard.press("p");
   await page.keyboard.press("ArrowRight");
   assert.match(await page.locator("#sentence").textContent(), /Does 20 climb past its parent, slot 5, does a child move up \(it has none\), or does 20 stay in slot 10\?/);
@@ -322,11 +314,11 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 test("axe-core finds no serious or critical violation mid-climb and mid-sink, in both languages", async () => {
   for (const lang of ["en", "ko"]) {
-    const { page, problems } = await open({ hash: `#view=heap&lang=${lang}&capacity=12&ops=7,7,3,9,9,1,7,3,8,2,c10:20,c1:0&step=1` });
+    const { page, problems } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=12&ops=7,7,3,9,9,1,7,3,8,2,c10:20,c1:0&step=1` });
     await page.evaluate(axeSource);
     // The second step of each: a climb, then a sink.
     for (const op of [11, 12]) {
-      await page.evaluate((o) => go(page.opFirst[o] + 1), op);
+      await page.evaluate((o) => heapStepper.go(heapStepper.page.opFirst[o] + 1), op);
       const step = op;
       const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
       assert.deepEqual(result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id), [],

@@ -4,12 +4,17 @@
 // named and lit apart from the heap; its links, Undo, practice, both
 // languages and axe.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { SOURCE, button, cells, done, everyStep, last, native, open, position, treeName } from "./helpers.mjs";
+import { viewOf } from "../../../tests/engine_module.mjs";
+import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, native, nativeReplies, open, position, treeName,
+         viewButton } from "../../../tests/helpers.mjs";
+import view from "./view.js";
+
+const VIEW = viewOf(import.meta.url);
 
 after(done);
 
@@ -18,18 +23,15 @@ before(async () => {
   ({ page } = await open());
 });
 
-// The native engine's reply to the same sort (its "s" operation).
-function nativeSort(keys) {
-  const lines = execFileSync(process.env.STEPPER, ["heap", "1", `s${keys.join(",")}`], { encoding: "utf8" }).trim().split("\n");
-  return JSON.parse(lines.at(-1));
-}
+// The native engine's reply to the same sort.
+const nativeSort = (keys) => nativeReplies(VIEW, ["run", ...keys].join(","))[0];
 
 const log2 = (i) => Math.floor(Math.log2(i));
 // 2n for the build, 2⌊log₂(m − 1)⌋ for round m: 2n + 2Σ⌊log₂ i⌋, i from 1 to n − 1.
 const comparisonBound = (n) => 2 * n + 2 * Array.from({ length: Math.max(0, n - 1) }, (_, i) => log2(i + 1)).reduce((a, b) => a + b, 0);
 
 async function sort(p, keys) {
-  await button(p, "Heapsort").click();
+  await viewButton(p, VIEW).click();
   await p.getByLabel("Keys", { exact: true }).fill(keys.join(" "));
   await button(p, "Sort").click();
 }
@@ -56,7 +58,7 @@ test("the keys typed end ascending in slots 1..n, as HeapSort on int leaves them
     const mine = nativeSort(keys);
     const shown = await cells(page);
     assert.deepEqual(shown.map((c) => c.slot), keys.map((_, i) => i + 1), name);
-    const header = native(1, [`s${keys.join(",")}`]).at(-1);
+    const header = native(VIEW, [keys.join(",")]).at(-1);
     assert.deepEqual(shown.map((c) => Number(c.key)), header, `${name}: not HeapSort<int>'s array`);
     assert.deepEqual(header, [...keys].sort((a, b) => a - b), `${name}: not ascending`);
     // One step a copy the engine made, and the first before any.
@@ -65,10 +67,10 @@ test("the keys typed end ascending in slots 1..n, as HeapSort on int leaves them
     assert.equal(pos.steps, copies.length + 1, `${name}: steps`);
     assert.equal(pos.ops, keys.length, `${name}: the build and n − 1 rounds`);
     // Each operation ends where the native run's does.
-    const ends = await page.evaluate(() => operations().map((op) => op.events.filter((e) => e.slots).at(-1)?.slots ?? op.before));
     // An operation that moves no key leaves the slots as the one before it did.
-    let slots = [0, ...keys];
-    assert.deepEqual(ends, mine.operations.map((op) => (slots = op.events.filter((e) => e.slots).at(-1)?.slots ?? slots)), name);
+    const ends = (ops) => { let slots = [0, ...keys]; return ops.map((op) => (slots = op.events.filter((e) => e.slots).at(-1)?.slots ?? slots)); };
+    const shownOps = await page.evaluate(() => heapStepper.page.runs[heapStepper.page.view.id].ops);
+    assert.deepEqual(ends(shownOps), ends(mine.operations), name);
     const compared = mine.operations.reduce((sum, op) => sum + op.counts.comparisons, 0);
     // One key: its only step comes before the build, which moves nothing.
     assert.equal(await page.evaluate(runCounts), pos.steps === 1 ? null : `${compared} (≤ ${comparisonBound(keys.length)})`, name);
@@ -129,57 +131,23 @@ test("the sorted part is drawn, and named, apart from the heap, its boundary mov
   for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
 });
 
-// The statement each kind of step is lit by: when it compared keys, when it did not.
-const C = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
-const STOP = C("if (!(key < heap[j].key)) {");
-const FOR = C("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
+// The statement each kind of step is lit by: when it compared keys, when it did not (null: it never may).
+const STOP = exactly("if (!(key < heap[j].key)) {");
+const FOR = exactly("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
 const DECIDES = {
-  buildAside: [null, C("const Element<Type> x = heap[i];")],
+  buildAside: [null, exactly("const Element<Type> x = heap[i];")],
   sink: [STOP, null],
   buildRest: [STOP, FOR],
-  top: [null, C("const Element<Type> x = heap[1];")],
-  end: [null, C("const Element<Type> end = heap[m];")],
+  top: [null, exactly("const Element<Type> x = heap[1];")],
+  end: [null, exactly("const Element<Type> end = heap[m];")],
   place: [STOP, FOR],
-  store: [null, C("heap[m] = x;")],
+  store: [null, exactly("heap[m] = x;")],
 };
 
-// Run in the page: the step's kind and operation, whether it compared, its operation's lines, and what is lit.
-function lit() {
-  const text = (li) => ({ number: Number(li.dataset.line), text: li.querySelector("code").textContent.trim() });
-  const op = Number(document.getElementById("step-line").textContent.match(/operation (\d+) of/)?.[1] ?? 0);
-  const anchors = Engine.sourceCode().anchors;
-  return {
-    kind: document.getElementById("sentence").dataset.kind, op,
-    compared: Number(document.querySelector("#counts-body td")?.textContent.match(/^(\d+)/)[1] ?? 0),
-    opLines: op === 0 ? [] : [...new Set(operations()[op - 1].events.map((e) => anchors[e.line].line))],
-    lit: [...document.querySelectorAll('#code-lines [aria-current="true"]')].map(text),
-    ran: [...document.querySelectorAll("#code-lines li.ran")].map(text),
-  };
-}
-
 test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {
-  const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n").map((l) => l.trim());
+  const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n");
   await sort(page, [5, 5, -1, 3, 5, 0, -1, 8, 2, 9, 5]);
-  const steps = await everyStep(page, lit);
-  const marked = new Map();
-  let before = 0;
-  for (const [i, s] of steps.entries()) {
-    const where = `step ${i + 1} (${s.kind})`;
-    if (s.op === 0) { assert.deepEqual([...s.lit, ...s.ran], [], where); continue; }
-    const compared = s.compared > (steps[i - 1].op === s.op ? before : 0);
-    before = s.compared;
-    assert.equal(s.lit.length, 1, where);
-    const want = DECIDES[s.kind][compared ? 0 : 1];
-    assert.ok(want, `${where}: ${compared ? "compared" : "compared nothing"}, which it cannot`);
-    assert.match(s.lit[0].text, want, where);
-    for (const l of [...s.lit, ...s.ran]) {
-      assert.equal(l.text, header[l.number - 1], `${where}: line ${l.number} is not the header's`);
-      assert.ok(s.opLines.includes(l.number), `${where}: line ${l.number} did not run`);
-    }
-    if (!marked.has(s.op)) marked.set(s.op, { lines: new Set(), ran: s.opLines });
-    for (const l of [...s.lit, ...s.ran]) marked.get(s.op).lines.add(l.number);
-  }
-  for (const [op, m] of marked) assert.deepEqual([...m.lines].sort(), [...m.ran].sort(), `operation ${op}`);
+  assertDecided(await everyStep(page, litLines), DECIDES, header);
 });
 
 test("a link restores the view, the keys and the step, in either language; Undo brings the keys before back", async () => {
@@ -188,7 +156,7 @@ test("a link restores the view, the keys and the step, in either language; Undo 
   await sort(page, keys);
   for (let i = 0; i < 17; i++) await button(page, "Next step").click();
   const hash = await page.evaluate(() => location.hash);
-  assert.equal(hash, `#view=heapsort&lang=en&keys=${keys.join(",")}&step=18`);
+  assert.equal(hash, keysLink(VIEW, keys, { step: 18 }));
   const seen = async (p) => ({ line: await p.locator("#step-line").textContent(), cells: await cells(p), tree: await treeName(p) });
   const here = await seen(page);
   const { page: other } = await open({ hash });
@@ -197,7 +165,8 @@ test("a link restores the view, the keys and the step, in either language; Undo 
   const { page: ko } = await open({ hash: hash.replace("lang=en", "lang=ko") });
   assert.deepEqual(await cells(ko), here.cells);
   assert.match(await ko.locator("#step-line").textContent(), / 18단계 · /);
-  assert.equal(await ko.getByRole("button", { name: "힙 정렬", exact: true }).getAttribute("aria-pressed"), "true");
+  assert.equal(await viewButton(ko, VIEW).getAttribute("aria-pressed"), "true");
+  assert.equal(await viewButton(ko, VIEW).textContent(), view.words.ko.label);
   await button(page, "Undo").click();
   await last(page);
   assert.deepEqual((await cells(page)).map((c) => Number(c.key)), [1, 4, 4]);
@@ -205,7 +174,7 @@ test("a link restores the view, the keys and the step, in either language; Undo 
 
 test("in Korean, every step is said in Korean, with no English word and nothing missing", async () => {
   const { page: ko } = await open({ query: "?lang=ko" });
-  await ko.getByRole("button", { name: "힙 정렬", exact: true }).click();
+  await viewButton(ko, VIEW).click();
   const said = await everyStep(ko, () => document.getElementById("sentence").textContent);
   for (const s of said) {
     assert.ok(!/undefined|NaN|null|\b(slot|the|is|and)\b/.test(s), s);
@@ -215,21 +184,26 @@ test("in Korean, every step is said in Korean, with no English word and nothing 
   assert.ok(said.some((s) => s.includes("왜 그 칸일까요?")), "no store says why");
 });
 
-test("practice asks where the largest is and which key is placed again, and scores the right answers", async () => {
-  const { page: p } = await open({ hash: "#view=heapsort&lang=en&keys=6,2,9,4&step=1" });
+test("practice asks where the largest is, which key is placed again and where it sinks, and scores the right answers", async () => {
+  const keys = [6, 2, 9, 4];
+  const { page: p } = await open({ hash: keysLink(VIEW, keys) });
   await p.getByRole("switch", { name: "Practice" }).click();
-  const questions = [];
-  for (;;) {
-    if ((await p.locator("#next").getAttribute("aria-disabled")) === "true") break;
-    await button(p, "Next step").click();
-    const q = await p.locator("#sentence").textContent();
-    if (!q.startsWith("Your turn:")) continue;
-    questions.push(q);
-    const answer = await p.evaluate(() => page.steps[page.position + 1]?.ask?.answer ?? page.steps[page.position].ask.answer);
-    await p.locator(`#tree g[data-slot="${answer}"]`).click();
-  }
-  assert.ok(questions.some((q) => /takes the largest key of the heap, x\. Click the slot it is in\./.test(q)), questions.join("\n"));
+  // HeapSort's rounds, worked out here: the largest key is at the root,
+  // round r gives up the heap's last slot, m = n + 1 − r, whose key is
+  // placed again, and sinks as the header's Sink does.
+  let round = 0;
+  const asked = await practise(p, (q) => {
+    if (/takes the largest key of the heap, x\. Click the slot it is in\./.test(q.sentence)) { round += 1; return { slot: 1 }; }
+    if (/Which key must be placed again\?/.test(q.sentence)) return { slot: keys.length + 1 - round };
+    const sunk = sinkAnswer(q);
+    if (sunk) return sunk;
+    throw new Error(`a question the test does not know: ${q.sentence}`);
+  });
+  const questions = asked.map((a) => a.question);
+  assert.equal(round, keys.length - 1, questions.join("\n"));
   assert.ok(questions.some((q) => /Which key must be placed again\?/.test(q)), questions.join("\n"));
+  assert.ok(questions.some((q) => /is held aside and the hole is slot/.test(q)), questions.join("\n"));
+  for (const a of asked) assert.match(a.said, /^Right\. /, `${a.question} → slot ${a.clicked}: ${a.said}`);
   assert.equal(await p.locator("#score").textContent(), `Practice: ${questions.length} of ${questions.length} right`);
 });
 
@@ -237,7 +211,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 test("axe-core finds no serious or critical violation in the view, in either language and scheme", async () => {
   for (const [lang, colorScheme] of [["en", "light"], ["ko", "dark"]]) {
-    const { page: p } = await open({ hash: `#view=heapsort&lang=${lang}&keys=${PROGRAM.join(",")}&step=45`, colorScheme });
+    const { page: p } = await open({ hash: keysLink(VIEW, PROGRAM, { lang, step: 45 }), colorScheme });
     await p.evaluate(axeSource);
     const result = await p.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
     const bad = result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id);
@@ -247,7 +221,7 @@ test("axe-core finds no serious or critical violation in the view, in either lan
 
 test("the handout gives the whole array after the build and after each round, the last ascending", async () => {
   for (const [lang, name, heading] of [["en", "Handout", /^Operation 1: Build a heap of 10 keys$/], ["ko", "학습지", /키 10개로 힙 만들기/]]) {
-    const { page: p } = await open({ hash: `#view=heapsort&lang=${lang}&keys=${PROGRAM.join(",")}&step=1` });
+    const { page: p } = await open({ hash: keysLink(VIEW, PROGRAM, { lang }) });
     await p.evaluate(() => { window.print = () => {}; });
     await button(p, name).click();
     await p.emulateMedia({ media: "print" });
