@@ -67,7 +67,11 @@ function place(view) {
   for (const control of view.controls) {
     let element;
     if (control.input) {
-      if (!fields.has(control.input)) fields.set(control.input, makeField(control));
+      if (!fields.has(control.input)) {
+        fields.set(control.input, makeField(control));
+        // Made where the run is already shown: a field that shows it starts with what it holds.
+        if (control.shows) fields.get(control.input).querySelector(`#${control.input}`).value = String(control.shows(page.runs[view.id]));
+      }
       element = fields.get(control.input);
       helpOf(control.input).hidden = false;
     } else {

@@ -242,6 +242,8 @@ export function wordsOf(lang, view) {
     const own = view.words[lang];
     const merged = { ...WORDS[lang], ...own };
     for (const k of MERGED) merged[k] = { ...WORDS[lang][k], ...own[k] };
+    // A field's words too: a view that says more of Keys keeps the page's label.
+    for (const name of Object.keys(own.inputs ?? {})) merged.inputs[name] = { ...WORDS[lang].inputs[name], ...own.inputs[name] };
     made.set(key, merged);
   }
   return made.get(key);
