@@ -17,6 +17,8 @@ const helps = new Map();
 let shownFor = null;
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+// A field made, whether or not its view is shown (and it is in the page).
+const kept = (name) => fields.get(name).querySelector(`#${name}`);
 export const actionId = kebab;
 
 function makeField(control) {
@@ -70,7 +72,7 @@ function place(view) {
       if (!fields.has(control.input)) {
         fields.set(control.input, makeField(control));
         // Made where the run is already shown: a field that shows it starts with what it holds.
-        if (control.shows) fields.get(control.input).querySelector(`#${control.input}`).value = String(control.shows(page.runs[view.id]));
+        if (control.shows) kept(control.input).value = String(control.shows(page.runs[view.id]));
       }
       element = fields.get(control.input);
       helpOf(control.input).hidden = false;
@@ -169,7 +171,7 @@ export const keysAction = (name) => ({
 
 // The fields that show what the run holds (the heap's capacity), as it stands.
 export function showFields(view, run) {
-  for (const control of view.controls) if (control.shows && fields.has(control.input)) field(control.input).value = String(control.shows(run));
+  for (const control of view.controls) if (control.shows && fields.has(control.input)) kept(control.input).value = String(control.shows(run));
 }
 
 // Puts back a view's run, and the fields that show it.
