@@ -218,6 +218,11 @@ export const KEY_TOKENS = [
 // The input's errors (input.js's), each named by its kind.
 export const KEY_ERRORS = { empty: "empty", notInteger: () => "notInteger", range: () => "range" };
 
+// A line of a file as the code pane shows it: the captions' hexadecimal escapes as the Korean their EUC-KR bytes spell.
+const korean = new TextDecoder("euc-kr");
+export const readable = (line) => line.replace(/(?:\\x[0-9A-Fa-f]{2})+/g, (run) =>
+  korean.decode(Uint8Array.from(run.split("\\x").slice(1), (h) => parseInt(h, 16))));
+
 // Run in the page: the sentence and its kind, each slot's key, mark and
 // compared ring, the keys beside the tree (in hand, left, dropped), and every mark drawn.
 export function marksSeen() {
