@@ -148,6 +148,13 @@ export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v)
 
 // --- Every view alike ------------------------------------------------------------
 
+// A fresh page (open's) showing a view's program run, by the view's button.
+export async function openView(id, { lang = "en", ...options } = {}) {
+  const opened = await open({ query: `?lang=${lang}`, ...options });
+  await opened.page.locator(`#view-${id}`).click();
+  return opened;
+}
+
 // Shows a view by its button, which a short screen keeps among the panels that M brings.
 export async function toView(page, id) {
   const b = page.locator(`#view-${id}`);

@@ -5,15 +5,11 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { button, done, everyStep, look, open } from "../../../tests/helpers.mjs";
+import { button, done, everyStep, look, openView } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
-const programRun = async (lang = "en") => {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=20&ops=&step=1` });
-  await page.locator("#program-run").click();
-  return page;
-};
+const programRun = async (lang = "en") => (await openView(VIEW, { lang })).page;
 
 test("the heap view shows the plain loops that ran, and says MaxHeap<int> takes a faster one", async () => {
   for (const [lang, note] of [["en", /MaxHeap<int> takes a faster loop, two levels a step, with the same moves/],

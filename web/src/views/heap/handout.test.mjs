@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { checkHandout, printHandout } from "../../../tests/handouts.mjs";
-import { done, expected, native, open } from "../../../tests/helpers.mjs";
+import { done, expected, native, open, openView } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
@@ -23,8 +23,7 @@ async function handoutOf(lang, capacity, ops) {
 
 for (const lang of ["en", "ko"]) {
   test(`maxheap_walk's run (${lang}): the initial heap and each removal's array, as its transcript writes them`, async () => {
-    const { page } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=20&ops=&step=1` });
-    await page.locator("#program-run").click();
+    const { page } = await openView(VIEW, { lang });
     const h = await printHandout(page);
     checkHandout(h, 1, lang);
     assert.ok(h.worksheet.title.startsWith("maxheap_walk"), h.worksheet.title);

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { arrayKeys, done, native, open, position, program } from "../../../tests/helpers.mjs";
+import { arrayKeys, done, native, open, openView, position, program } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
@@ -24,10 +24,9 @@ test("by operation, the array is the header's after each", async () => {
 });
 
 test("Enter in Keys inserts each key as an operation after the operation shown", async () => {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=en&capacity=20&ops=1,2,3&step=1` });
-  const { capacity, ops } = await program(page);
-  await page.evaluate((hash) => { location.hash = hash; }, `#view=${VIEW}&lang=en&capacity=${capacity}&ops=${ops.map((o) => o === "r" ? "r" : o.slice(1)).join(",")}&step=4`);
-  await page.waitForFunction(() => /^Step 4 /.test(document.getElementById("step-line").textContent));
+  const { page } = await openView(VIEW);
+  const { ops } = await program(page);
+  for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
   const here = await position(page);
   await page.getByLabel("Keys", { exact: true }).fill("12 7");
   await page.getByLabel("Keys", { exact: true }).press("Enter");

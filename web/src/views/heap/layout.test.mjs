@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { boxes, inView, inside } from "../../../tests/boxes.mjs";
-import { button, done, everyStep, open } from "../../../tests/helpers.mjs";
+import { button, done, everyStep, openView } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
@@ -20,7 +20,7 @@ async function heapOf(page, capacity, keys) {
 
 test("375 px: the key a full heap drops, and its label, stay in view, with long keys too", async () => {
   for (const keys of ["5 1 2 9 7", "-2147483648 2147483647 -2147483647 5"]) {
-    const { page } = await open({ width: 375, height: 700, hash: `#view=${VIEW}&lang=en&capacity=20&ops=&step=1` });
+    const { page } = await openView(VIEW, { width: 375, height: 700 });
     await heapOf(page, 3, keys);
     await page.evaluate(() => scrollTo(0, 0));
     const steps = (await everyStep(page, boxes)).filter((s) => s.labels.some((l) => l.text === "dropped"));
@@ -45,7 +45,7 @@ function labels() {
 
 test("63 keys: no key label below 12 CSS px; the tree scrolls and keeps the moving key in view", async () => {
   for (const [width, height] of [[1280, 800], [375, 700]]) {
-    const { page, problems } = await open({ width, height, hash: `#view=${VIEW}&lang=en&capacity=20&ops=&step=1` });
+    const { page, problems } = await openView(VIEW, { width, height });
     await heapOf(page, 63, Array.from({ length: 63 }, (_, i) => -2147483648 + i * 7).join(" "));
     const seen = await everyStep(page, labels);
     for (const [i, s] of seen.entries()) {

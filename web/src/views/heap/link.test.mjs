@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { button, cells, done, open, position, program, transcript } from "../../../tests/helpers.mjs";
+import { button, cells, done, open, openView, position, program, transcript } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
@@ -18,7 +18,7 @@ async function programLink(page) {
 }
 
 test("a link round-trips own keys, a removal, the capacity, the step and the language", async () => {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=en&capacity=20&ops=&step=1` });
+  const { page } = await openView(VIEW);
   await page.getByLabel("Capacity", { exact: true }).fill("7");
   await button(page, "Reset").click();
   await page.getByLabel("Keys", { exact: true }).fill("4 9 −2 9");
@@ -38,9 +38,8 @@ test("a link round-trips own keys, a removal, the capacity, the step and the lan
 });
 
 test("the program's run is linked whole, and an insertion goes after the operation shown", async () => {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=en&capacity=20&ops=&step=1` });
+  const { page } = await openView(VIEW);
   const run = await programLink(page);
-  await page.locator("#program-run").click();
   assert.equal(await hashOf(page), `${run}&step=1`);
   for (let i = 0; i < 6; i++) await button(page, "Next step").click();  // into operation 3
   assert.deepEqual(await position(page), { step: 7, steps: 66, op: 3, ops: 18 });

@@ -6,17 +6,13 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { button, done, everyStep, last, marksSeen, open, program } from "../../../tests/helpers.mjs";
+import { button, done, everyStep, last, marksSeen, open, openView, program } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
 
 // The program's run, opened by its link.
-async function programRun(lang = "en") {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=20&ops=&step=1` });
-  await page.locator("#program-run").click();
-  return page;
-}
+const programRun = async (lang = "en") => (await openView(VIEW, { lang })).page;
 
 test("maxheap_walk's ties: both equal children ringed, the equal parent that stops a climb; a key enters in hand", async () => {
   const steps = await everyStep(await programRun(), marksSeen);

@@ -4,12 +4,12 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { arrayKeys, button, done, last, native, open } from "../../../tests/helpers.mjs";
+import { arrayKeys, button, done, last, native, openView } from "../../../tests/helpers.mjs";
 
 after(done);
 
 test("a preset's keys, inserted, give the heap the header gives them natively", async () => {
-  const { page } = await open({ hash: `#view=${viewOf(import.meta.url)}&lang=en&capacity=20&ops=&step=1` });
+  const { page } = await openView(viewOf(import.meta.url));
   await page.fill("#capacity", "63");
   await page.fill("#preset-count", "40");
   await page.fill("#seed", "3");

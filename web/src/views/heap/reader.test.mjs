@@ -5,15 +5,11 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { button, done, open, treeName } from "../../../tests/helpers.mjs";
+import { button, done, openView, treeName } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
-const programRun = async (lang = "en") => {
-  const { page } = await open({ hash: `#view=${VIEW}&lang=${lang}&capacity=20&ops=&step=1` });
-  await page.locator("#program-run").click();
-  return page;
-};
+const programRun = async (lang = "en") => (await openView(VIEW, { lang })).page;
 
 test("an empty heap is heard as empty, not as 0", async () => {
   const page = await programRun();
