@@ -330,6 +330,24 @@ export function heardTree(name, rootSlot) {
   return { slots, hand, left };
 }
 
+// A part of the name that gives a run of slots by their range ("Sorted, slots
+// 9 to 10: 20, 22."; "…, 9번부터 10번 칸: 20, 22."), read apart from the rest.
+const KEY = String.raw`-?\d+(?:, tagged \w+| \(꼬리표 \w+\))?`;
+const RANGE = new RegExp(String.raw`(?:^|\. )[^.;:]*?, (?:slots? (\d+)(?: to (\d+))?|(\d+)번(?:부터 (\d+)번)? 칸): (${KEY}(?:, ${KEY})*)\.`, "g");
+export function heardSlots(name, root) {
+  const ranges = {};
+  const rest = name.replace(RANGE, (all, from, to, koFrom, koTo, list) => {
+    const first = Number(from ?? koFrom);
+    const keys = [...list.matchAll(/(?:^|, )(-?\d+)/g)].map((m) => m[1]);
+    keys.forEach((k, i) => { ranges[first + i] = k; });
+    // A range of the wrong length is heard as another slot's key.
+    if (first + keys.length - 1 !== Number(to ?? koTo ?? first)) ranges[-1] = list;
+    return all.startsWith(". ") ? "." : "";
+  });
+  const h = heardTree(rest, root);
+  return { ...h, slots: { ...h.slots, ...ranges } };
+}
+
 // The tree's accessible name, as the browser computes it.
 export async function treeName(page) {
   const snapshot = await page.locator("#tree").ariaSnapshot();

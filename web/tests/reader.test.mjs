@@ -6,7 +6,7 @@
 // empty heap say: views/heap/reader.test.mjs.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, drawnTree, heardTree, open, treeName, viewIds } from "./helpers.mjs";
+import { button, done, drawnTree, heardSlots, open, treeName, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -14,23 +14,6 @@ const WORDS = {
   en: { hole: /slot (\d+): hole/g, next: "Next step" },
   ko: { hole: /(\d+)번 칸: 빈자리/g, next: "다음 단계" },
 };
-
-// A part of the name that gives a run of slots by their range ("Sorted, slots
-// 9 to 10: 20, 22."; "…, 9번부터 10번 칸: 20, 22."), read apart from the rest.
-const KEY = String.raw`-?\d+(?:, tagged \w+| \(꼬리표 \w+\))?`;
-const RANGE = new RegExp(String.raw`(?:^|\. )[^.;:]*?, (?:slots? (\d+)(?: to (\d+))?|(\d+)번(?:부터 (\d+)번)? 칸): (${KEY}(?:, ${KEY})*)\.`, "g");
-function heard(name, root) {
-  const ranges = {};
-  const rest = name.replace(RANGE, (all, from, to, koFrom, koTo, list) => {
-    const first = Number(from ?? koFrom);
-    const keys = [...list.matchAll(/(?:^|, )(-?\d+)/g)].map((m) => m[1]);
-    keys.forEach((k, i) => { ranges[first + i] = k; });
-    assert.equal(first + keys.length - 1, Number(to ?? koTo ?? first), `${name}: a range of the wrong length`);
-    return all.startsWith(". ") ? "." : "";
-  });
-  const h = heardTree(rest, root);
-  return { ...h, slots: { ...h.slots, ...ranges } };
-}
 
 for (const lang of ["en", "ko"]) {
   test(`the tree's name is what it draws, at every step of every view's program run (${lang})`, async () => {
@@ -42,7 +25,7 @@ for (const lang of ["en", "ko"]) {
       for (let step = 1; ; step++) {
         const name = await treeName(page);
         const drawn = await page.evaluate(drawnTree);
-        assert.deepEqual(heard(name, root), drawn, `${run}, step ${step}: ${name}`);
+        assert.deepEqual(heardSlots(name, root), drawn, `${run}, step ${step}: ${name}`);
         const holes = await page.locator('#tree g[data-mark="hole"]').evaluateAll((gs) => gs.map((g) => g.dataset.slot));
         assert.deepEqual([...name.matchAll(WORDS[lang].hole)].map((m) => m[1]), holes, `${run}, step ${step}: the hole`);
         if ((await button(page, WORDS[lang].next).getAttribute("aria-disabled")) === "true") break;
