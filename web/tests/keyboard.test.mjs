@@ -34,14 +34,17 @@ test("Tab reaches every control, in every view", async () => {
   assert.equal(views.length, (await viewIds(page)).length);
   for (const id of await viewIds(page)) {
     await page.locator(`#view-${id}`).click();
+    const wanted = ["한국어", "English", ...views, "Practice", "Copy link", "First step", "Previous operation",
+                    "Previous step", "Play", "Next step", "Next operation", "Last step", "Speed", ...await ownControls(),
+                    "Undo", "Program's run", "Legend", "Tree", "Array", "Transcript"];
+    // Round the page once at most: past as many presses as it has elements, Tab only comes round again.
     const names = new Set();
-    for (let i = 0; i < 45; i++) {
+    const elements = await page.evaluate(() => document.querySelectorAll("*").length);
+    for (let i = 0; i < elements && !wanted.every((n) => names.has(n)); i++) {
       await press("Tab");
       names.add(await focused());
     }
-    for (const name of ["한국어", "English", ...views, "Practice", "Copy link", "First step", "Previous operation",
-                        "Previous step", "Play", "Next step", "Next operation", "Last step", "Speed", ...await ownControls(),
-                        "Undo", "Program's run", "Legend", "Tree", "Array", "Transcript"]) {
+    for (const name of wanted) {
       assert.ok(names.has(name), `${id}: Tab never reached ${name}; it reached ${[...names].join(", ")}`);
     }
   }
