@@ -76,6 +76,46 @@ class Check(unittest.TestCase):
                 self.put(name, original)
                 self.assertEqual(self.check()[0], 0)
 
+    def test_the_screenshots_are_stale_only_when_what_their_page_is_made_of_changed(self):
+        """A view added, or a file no screenshot's page is made of, leaves
+        them as drawn; a file of a view they show does not."""
+        root = os.path.dirname(DOCS)
+        for name in os.listdir(root):
+            if name == os.path.basename(DOCS):
+                shutil.copytree(DOCS, os.path.join(self.docs, name))
+            elif name == "web":
+                shutil.copytree(os.path.join(root, name), os.path.join(self.docs, name),
+                                ignore=shutil.ignore_patterns("node_modules"), symlinks=True)
+            else:
+                os.symlink(os.path.join(root, name), os.path.join(self.docs, name))
+        top = self.docs
+        self.docs = os.path.join(top, os.path.basename(DOCS))
+        listed = self.pictures.read(os.path.join(self.docs, "screenshots.sha256"))
+        views = os.path.join(top, "web", "src", "views")
+        shown = sorted({name.split("/")[4] for name in listed if name.startswith("../web/src/views/")})
+        self.assertTrue(shown, "the screenshots' manifest lists no view's file")
+        self.assertEqual(self.check()[0], 0, "the checked-in pictures already fail")
+
+        def append(path, text):
+            with open(path, "a", encoding="utf-8") as f:
+                f.write(text)
+
+        # A view of its own, copied from one they show: no screenshot shows it.
+        shutil.copytree(os.path.join(views, shown[0]), os.path.join(views, "copied"))
+        append(os.path.join(views, "copied", "view.js"), "// changed\n")
+        self.assertEqual(self.check()[0], 0, "a new view made the screenshots stale")
+        # A file of a view they show that their page is not made of (its tests' runs).
+        unlisted = [f for f in sorted(os.listdir(os.path.join(views, shown[0])))
+                    if f"../web/src/views/{shown[0]}/{f}" not in listed]
+        self.assertTrue(unlisted, f"every file of {shown[0]} is the screenshots'")
+        append(os.path.join(views, shown[0], unlisted[0]), "\n")
+        self.assertEqual(self.check()[0], 0, f"{unlisted[0]} made the screenshots stale")
+        # A file their page is made of: the view's own module.
+        append(os.path.join(views, shown[0], "view.js"), "// changed\n")
+        status, out = self.check()
+        self.assertEqual(status, 1)
+        self.assertIn(f"../web/src/views/{shown[0]}/view.js: changed since the pictures of screenshots.sha256", out)
+
     def test_a_redraw_passes_and_strays_fail(self):
         manifest = os.path.join(self.docs, "gen.sha256")
         drawn = [self.put("a.svg", b"<svg>1</svg>"), self.put("sub/b.png", b"\x89PNG 1")]

@@ -10,7 +10,7 @@
 //   VIEWS: only these folders' views (the screenshots' page), else all of them.
 import { build } from "esbuild";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -51,12 +51,11 @@ function replaceOnce(text, marker, by, file) {
   return text.replace(marker, () => by);
 }
 
-async function main([template, palette, engine, out, asked]) {
-  if (!out) {
-    console.error("usage: node bundle.mjs TEMPLATE PALETTE ENGINE OUT [VIEW,VIEW,...]");
-    process.exit(2);
-  }
-  const folders = viewFolders(asked ? asked.split(",") : null);
+// Makes the page OUT of these views' folders (all of them where none are
+// asked for). Gives the files it was made of: the template, the palette and
+// every module esbuild read, the engine among them.
+export async function bundle({ template, palette, engine, out, views: asked = null }) {
+  const folders = viewFolders(asked);
   const result = await build({
     entryPoints: [join(HERE, "src", "start.js")],
     bundle: true,
@@ -65,6 +64,8 @@ async function main([template, palette, engine, out, asked]) {
     target: "es2022",
     charset: "utf8",
     write: false,
+    metafile: true,
+    absWorkingDir: HERE,
     external: ["fs", "path", "crypto"],
     plugins: [pagePlugin(folders, engine)],
     logLevel: "warning",
@@ -78,6 +79,17 @@ async function main([template, palette, engine, out, asked]) {
   html = replaceOnce(html, "/*PALETTE_CSS*/", colours, template);
   html = replaceOnce(html, "<!--PAGE_SCRIPT-->", `<script type="module">\n${script}</script>`, template);
   writeFileSync(out, html);
+  // esbuild names what it read from its working folder; the views' list is made here, from no file.
+  const read = Object.keys(result.metafile.inputs).filter((f) => !f.startsWith("page:")).map((f) => resolve(HERE, f));
+  return [template, palette, ...read];
+}
+
+async function main([template, palette, engine, out, asked]) {
+  if (!out) {
+    console.error("usage: node bundle.mjs TEMPLATE PALETTE ENGINE OUT [VIEW,VIEW,...]");
+    process.exit(2);
+  }
+  await bundle({ template, palette, engine, out, views: asked ? asked.split(",") : null });
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -4,24 +4,28 @@
 // projector at 150 % (853×480), a practice question answered at a tie, the
 // min-queue view in the middle of a pop, the Build heap view sinking a slot,
 // a heapsort round, a ChangeKey climbing, and the first page of the handout.
-// DOCS_DIR/screenshots.sha256 records their bytes and those of the files the
-// page is made from (docs/pictures.py), so that a stale one can be told.
+// They are drawn from a page of their own, made with only the views they show
+// (VIEWS), so that a view added, or a file of a view they do not show, leaves
+// them as they are. DOCS_DIR/screenshots.sha256 records their bytes and those
+// of every file that page is made of (docs/pictures.py), so that a stale one
+// can be told.
 //
-// usage: node web/screenshots.mjs PAGE DOCS_DIR           draw them into DOCS_DIR
+// usage: node web/screenshots.mjs ENGINE DOCS_DIR     draw them into DOCS_DIR
+//   ENGINE: the engine Emscripten built (heap_stepper_engine.js)
 //
 // Needs the fonts the page names, and fails where one is missing (apt-get
 // install fonts-dejavu-core fonts-nanum).
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { bundle } from "./bundle.mjs";
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
-// The page's scripts, views/ and its folders too.
-const scripts = (dir) => readdirSync(join(ROOT, dir), { withFileTypes: true }).sort((a, b) => a.name < b.name ? -1 : 1)
-  .flatMap((e) => e.isDirectory() ? scripts(`${dir}/${e.name}`) : [`${dir}/${e.name}`]);
-const SOURCES = ["web/heap_stepper.html", "web/palette.css", ...scripts("web/src"), "web/stepper.cpp", "web/programs.h",
-                 "web/source_code.py", "heap/max_heap.h", "minqueue_drain/main.cpp", "web/screenshots.mjs"];
+const WEB = join(ROOT, "web");
+// The views the pictures show.
+const VIEWS = ["heap", "minqueue", "buildheap", "heapsort"];
 // The fonts the page names (heap_stepper.html), from fonts-dejavu-core and fonts-nanum: where one is
 // missing, Chromium would draw another in its place, and the pictures would change with the machine.
 const FONTS = ["NanumGothic", "DejaVu Sans", "DejaVu Sans Mono", "NanumGothicCoding"];
@@ -59,8 +63,45 @@ function missingFonts(fonts) {
   return fonts.filter((font) => ["monospace", "serif"].every((generic) => width(`"${font}", ${generic}`) === width(generic)));
 }
 
-async function draw(pagePath, docs) {
+// The files of the tree an engine source is made of: it and what it
+// includes, by its own folder, web/ or the tree's top (the build's include
+// folders); the header cut for the code pane at build time is another's.
+function included(file, seen = new Set()) {
+  if (seen.has(file)) return seen;
+  seen.add(file);
+  for (const [, name] of readFileSync(file, "utf8").matchAll(/^#include "([^"]+)"/gm)) {
+    const found = [dirname(file), WEB, ROOT].map((dir) => join(dir, name)).find(existsSync);
+    if (found) included(found, seen);
+  }
+  return seen;
+}
+
+// What the pictures' page is made of: the files bundle.mjs read (but the
+// engine, which is built), the engine's sources for these views and the code
+// their panes show (source_code.py, the code.json files and the files they
+// name), and the two scripts that make the page and draw it.
+function pageSources(read, engine) {
+  const files = new Set(read.filter((f) => f !== engine));
+  const code = [join(WEB, "code.json"), ...VIEWS.map((v) => join(WEB, "src", "views", v, "code.json"))];
+  for (const c of code) {
+    files.add(c);
+    for (const f of Object.values(JSON.parse(readFileSync(c, "utf8")).functions ?? {})) files.add(join(ROOT, f.file));
+  }
+  for (const source of [join(WEB, "stepper.cpp"), ...VIEWS.map((v) => join(WEB, "src", "views", v, "engine.cpp"))]) {
+    for (const f of included(source)) files.add(f);
+  }
+  for (const f of ["source_code.py", "bundle.mjs", "screenshots.mjs"]) files.add(join(WEB, f));
+  return [...files].sort();
+}
+
+async function draw(engine, docs) {
+  process.env.SOURCE ??= ROOT;
   const { launch, close } = await import("./tests/helpers.mjs");
+  const made = mkdtempSync(join(tmpdir(), "screenshots-"));
+  const pagePath = join(made, "heap_stepper.html");
+  const read = await bundle({ template: join(WEB, "heap_stepper.html"), palette: join(WEB, "palette.css"), engine,
+                              out: pagePath, views: VIEWS });
+  const sources = pageSources(read, engine);
   const browser = await launch();
   // The program's run, as the engine gives it, in a link's words.
   const first = await browser.newContext();
@@ -68,13 +109,14 @@ async function draw(pagePath, docs) {
   await opened.goto(pathToFileURL(pagePath).href);
   await opened.waitForSelector("body[data-ready=true]");
   const run = await opened.evaluate(() => {
-    const heap = Engine.program().heap;
+    const heap = heapStepper.Engine.program().maxheap_walk;
     return `view=heap&lang=en&capacity=${heap.capacity}&ops=${[...heap.keys, ...Array(heap.removals).fill("r")].join(",")}`;
   });
   const missing = await opened.evaluate(missingFonts, FONTS);
   await first.close();
   if (missing.length) {
     await close();
+    rmSync(made, { recursive: true, force: true });
     console.error(`screenshots.mjs: the browser has no ${missing.join(", ")} (apt-get install fonts-dejavu-core fonts-nanum)`);
     process.exit(1);
   }
@@ -108,10 +150,10 @@ async function draw(pagePath, docs) {
     }
     for (const shot of SHOTS) renameSync(join(scratch, shot.name), join(docs, shot.name));
     const drawn = SHOTS.map((s) => join(docs, s.name));
-    execFileSync("python3", [join(ROOT, "docs/pictures.py"), "write", join(docs, "screenshots.sha256"), ...drawn,
-                             ...SOURCES.map((f) => join(ROOT, f))]);
+    execFileSync("python3", [join(ROOT, "docs/pictures.py"), "write", join(docs, "screenshots.sha256"), ...drawn, ...sources]);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
+    rmSync(made, { recursive: true, force: true });
     await close();
   }
   console.log(`drew ${SHOTS.map((s) => s.name).join(" and ")}`);
@@ -120,6 +162,6 @@ async function draw(pagePath, docs) {
 const args = process.argv.slice(2);
 if (args.length === 2) await draw(args[0], args[1]);
 else {
-  console.error("usage: screenshots.mjs PAGE DOCS_DIR");
+  console.error("usage: screenshots.mjs ENGINE DOCS_DIR");
   process.exit(2);
 }

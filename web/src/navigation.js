@@ -28,8 +28,8 @@ export function go(position, how = {}) {
   updateLink(how);
   const token = ++page.landing;
   const duration = page.playing ? Math.min(SLIDE_MS, 700 / SPEEDS[$("speed").value]) : SLIDE_MS;
-  const slide = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
-  if (slide) {
+  const slides = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
+  if (slides) {
     page.sliding = slide(page.steps[page.position], g, duration);
     document.body.dataset.landed = "false";
     page.sliding.done.then(() => { if (token === page.landing) land(); });

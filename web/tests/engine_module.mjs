@@ -56,6 +56,19 @@ export function declared(view) {
 // The folder a test file in a view's folder is about.
 export const viewOf = (url) => new URL(".", url).pathname.split("/").filter(Boolean).pop();
 
+// The page's modules under Node: every folder's view registered as the page
+// registers them (bundle.mjs, registry.js), and the page's engine module
+// loaded with the WebAssembly engine. Gives the views, in their buttons' order.
+export async function pageViews() {
+  const src = new URL("../src/", import.meta.url);
+  const [{ register, views: registered }, Engine] = await Promise.all(
+    ["registry.js", "engine.js"].map((f) => import(new URL(f, src))));
+  const folders = readdirSync(new URL("views", src)).filter((id) => existsSync(new URL(`views/${id}/view.js`, src))).sort();
+  register(await Promise.all(folders.map(async (id) => ({ id, view: (await import(new URL(`views/${id}/view.js`, src))).default }))));
+  await Engine.load(createRequire(import.meta.url)(ENGINE));
+  return registered();
+}
+
 // An operation's comparisons and copies, counted from its events.
 export function tally(op) {
   const comparisons = op.events.filter((e) => e.did === "less" || e.did === "greater").length;

@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { delimiter, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
@@ -132,7 +133,8 @@ export async function program(page) {
 }
 
 // The native engine's replies (native_stepper VIEW ACTION[,INT...]...), one a line, parsed.
-export { nativeReplies } from "./engine_module.mjs";
+import { nativeReplies } from "./engine_module.mjs";
+export { nativeReplies };
 
 // A link to a view's run on these keys, at a step.
 export const keysLink = (view, keys, { lang = "en", step = 1 } = {}) =>
@@ -143,6 +145,109 @@ export const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]
 
 // The ids of the views the page has, in the order of their buttons.
 export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v) => v.id));
+
+// --- Every view alike ------------------------------------------------------------
+
+// A fresh page (open's) showing a view's program run, by the view's button.
+export async function openView(id, { lang = "en", ...options } = {}) {
+  const opened = await open({ query: `?lang=${lang}`, ...options });
+  await opened.page.locator(`#view-${id}`).click();
+  return opened;
+}
+
+// Shows a view by its button, which a short screen keeps among the panels that M brings.
+export async function toView(page, id) {
+  const b = page.locator(`#view-${id}`);
+  if (await b.isVisible()) return b.click();
+  await page.keyboard.press("m");
+  await b.click();
+  await page.keyboard.press("m");
+}
+
+// The step of the run shown where the tree draws the most kinds of mark, gone to; its number from 1.
+export async function busiestStep(page) {
+  return page.evaluate(() => {
+    const { page: shown, go } = heapStepper;
+    let best = 0;
+    let most = -1;
+    for (let i = 0; i < shown.steps.length; i++) {
+      go(i);
+      const marks = new Set([...document.querySelectorAll("#tree [data-mark]")].map((e) => e.dataset.mark)).size;
+      if (marks > most) [best, most] = [i, marks];
+    }
+    go(best);
+    return best + 1;
+  });
+}
+
+// Keys typed into the view's Keys field, and Enter pressed there: the view's own action runs them.
+export async function enterKeys(page, keys) {
+  const field = page.locator("#keys");
+  await field.fill(Array.isArray(keys) ? keys.join(" ") : keys);
+  await field.press("Enter");
+}
+
+// The native engine's run of a view's actions (as its `native` gives them):
+// every operation its replies give, in order, and the other fields they give
+// (the heap's capacity, a keyed run's input, the inserts beside a build).
+export function nativeRun(id, actions) {
+  const run = { ops: [] };
+  for (const reply of nativeReplies(id, ...actions)) {
+    if (reply.kind) { run.ops.push(reply); continue; }
+    const { operations = [], ...rest } = reply;
+    run.ops.push(...operations);
+    Object.assign(run, rest);
+  }
+  return run;
+}
+
+// An operation without the fields that depend on the standard library (its view's runs.json's "library").
+export const withoutLibrary = (op, library) => Object.fromEntries(Object.entries(op).filter(([field]) => !library.includes(field)));
+
+const axeSource = () => readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+// What axe-core finds on the page (or in the element `within` names): the
+// serious and critical violations, or with `runOnly` every one of those rules'.
+export async function axeViolations(page, options = {}, within = "html") {
+  if (!(await page.evaluate(() => Boolean(window.axe)))) await page.evaluate(axeSource());
+  const result = await page.evaluate(([o, w]) => window.axe.run(w, { resultTypes: ["violations"], ...o }), [options, within]);
+  return result.violations.filter((v) => options.runOnly || v.impact === "serious" || v.impact === "critical")
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+// Each token, and what it is as a key typed or linked: one rule for both.
+export const KEY_TOKENS = [
+  ["5", 5], ["+5", 5], ["-5", -5], ["007", 7], ["-0", 0], ["2147483647", 2147483647], ["-2147483648", -2147483648],
+  ["+2147483647", 2147483647], ["2147483648", "range"], ["-2147483649", "range"], ["99999999999999999999", "range"],
+  ["1.5", "notInteger"], ["1e3", "notInteger"], ["0x10", "notInteger"], ["--5", "notInteger"], ["+-5", "notInteger"],
+  ["5-", "notInteger"], ["–5", "notInteger"], ["r5", "notInteger"],
+];
+// The input's errors (input.js's), each named by its kind.
+export const KEY_ERRORS = { empty: "empty", notInteger: () => "notInteger", range: () => "range" };
+
+// A line of a file as the code pane shows it: the captions' hexadecimal escapes as the Korean their EUC-KR bytes spell.
+const korean = new TextDecoder("euc-kr");
+export const readable = (line) => line.replace(/(?:\\x[0-9A-Fa-f]{2})+/g, (run) =>
+  korean.decode(Uint8Array.from(run.split("\\x").slice(1), (h) => parseInt(h, 16))));
+
+// Run in the page: the sentence and its kind, each slot's key, mark and
+// compared ring, the keys beside the tree (in hand, left, dropped), and every mark drawn.
+export function marksSeen() {
+  const slots = {};
+  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
+    slots[g.dataset.slot] = { key: g.querySelector("text.key")?.textContent ?? null, mark: g.dataset.mark,
+                              compared: g.querySelector("[data-compared]") !== null };
+  }
+  const sides = {};
+  for (const g of document.querySelectorAll("#tree g[data-side]")) sides[g.dataset.side] = g.querySelector("text.key").textContent;
+  const marks = new Set([...document.querySelectorAll("#tree [data-mark]")].map((e) => e.dataset.mark));
+  if (document.querySelector("#tree [data-path]")) marks.add("path");
+  if (document.querySelector("#tree [data-compared]")) marks.add("compared");
+  if (document.querySelector("#tree [data-broken]")) marks.add("broken");
+  if (document.querySelector("#array .cell.zero")) marks.add("zero");
+  return { sentence: document.getElementById("sentence").textContent, kind: document.getElementById("sentence").dataset.kind,
+           slots, sides, marks: [...marks] };
+}
 
 // Run in the page: what most tests read of the step shown: its sentence and
 // its kind, the step line, the Counts rows (each cell's count and bound), the
@@ -223,6 +328,24 @@ export function heardTree(name, rootSlot) {
     (name.match(/-?\d+/g) ?? []).forEach((k, i) => { slots[i + rootSlot] = k; });
   }
   return { slots, hand, left };
+}
+
+// A part of the name that gives a run of slots by their range ("Sorted, slots
+// 9 to 10: 20, 22."; "…, 9번부터 10번 칸: 20, 22."), read apart from the rest.
+const KEY = String.raw`-?\d+(?:, tagged \w+| \(꼬리표 \w+\))?`;
+const RANGE = new RegExp(String.raw`(?:^|\. )[^.;:]*?, (?:slots? (\d+)(?: to (\d+))?|(\d+)번(?:부터 (\d+)번)? 칸): (${KEY}(?:, ${KEY})*)\.`, "g");
+export function heardSlots(name, root) {
+  const ranges = {};
+  const rest = name.replace(RANGE, (all, from, to, koFrom, koTo, list) => {
+    const first = Number(from ?? koFrom);
+    const keys = [...list.matchAll(/(?:^|, )(-?\d+)/g)].map((m) => m[1]);
+    keys.forEach((k, i) => { ranges[first + i] = k; });
+    // A range of the wrong length is heard as another slot's key.
+    if (first + keys.length - 1 !== Number(to ?? koTo ?? first)) ranges[-1] = list;
+    return all.startsWith(". ") ? "." : "";
+  });
+  const h = heardTree(rest, root);
+  return { ...h, slots: { ...h.slots, ...ranges } };
 }
 
 // The tree's accessible name, as the browser computes it.

@@ -2,13 +2,14 @@
 // One screen with still controls: at 1280×800, 1366×768 and 375×700, and on
 // short screens such as a 1280×720 projector at 150 % and 200 % (853×480,
 // 640×360, 853×400 with the browser's toolbars) and a 1280×600 window, in both
-// languages, at every step of both runs, the whole drawn tree with its labels,
+// languages, at every step of every view's program run, the whole drawn tree with its labels,
 // the whole sentence and the step controls are in view without scrolling, and
 // the controls never move. What a short screen leaves out is one key away.
-// Big trees keep their labels readable and scroll; bad input widens nothing.
+// Bad input widens nothing. (The heap view's own sizes: views/heap/layout.test.mjs.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, everyStep, open } from "./helpers.mjs";
+import { boxes, inView, inside } from "./boxes.mjs";
+import { button, done, enterKeys, everyStep, open, toView, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -16,50 +17,13 @@ const SIZES = [[1280, 800], [1366, 768], [375, 700]];
 // Short screens; all but the 1280×600 window take the presentation layout.
 const SHORT = [[853, 480], [640, 360], [853, 400], [1280, 600]];
 const NEXT = { en: "Next step", ko: "다음 단계" };
-const RUNS = { en: ["maxheap_walk", "minqueue_drain", "Build heap", "Heapsort"], ko: ["maxheap_walk", "minqueue_drain", "힙 만들기", "힙 정렬"] };
-
-// Run in the page: the boxes that must be in view, and whether the sentence fits its own.
-// `drawn` is what the tree draws (every node, side key and label), not its box, which may scroll.
-function boxes() {
-  const rect = (r) => ({ top: r.top, bottom: r.bottom, left: r.left, right: r.right });
-  const box = (id) => rect(document.getElementById(id).getBoundingClientRect());
-  const union = (rs) => rs.reduce((u, r) => ({ top: Math.min(u.top, r.top), bottom: Math.max(u.bottom, r.bottom),
-                                               left: Math.min(u.left, r.left), right: Math.max(u.right, r.right) }));
-  const tree = document.getElementById("tree");
-  const sentence = document.getElementById("sentence");
-  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
-  return {
-    tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
-    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side]")].map((g) => rect(g.getBoundingClientRect()))),
-    svg: box("tree"),
-    labels: [...tree.querySelectorAll("g[data-side] text.label")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
-    smallestKey: Math.min(...[...tree.querySelectorAll("text.key")].map(px)),
-    sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
-    text: sentence.textContent.slice(0, 60),
-    scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
-  };
-}
-
-const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
-const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
-
-// A run's button: on a short screen it waits with the panels, which M brings and takes away.
-async function showRun(page, run) {
-  if (await button(page, run).isVisible()) {
-    await button(page, run).click();
-    return;
-  }
-  await page.keyboard.press("m");
-  await button(page, run).click();
-  await page.keyboard.press("m");
-}
 
 for (const [width, height] of [...SIZES, ...SHORT]) {
   for (const lang of ["en", "ko"]) {
     test(`${width}×${height} (${lang}): tree, sentence and controls in view at every step, the controls still`, async () => {
       const { page, problems } = await open({ width, height, query: `?lang=${lang}` });
-      for (const run of RUNS[lang]) {
-        await showRun(page, run);
+      for (const run of await viewIds(page)) {
+        await toView(page, run);
         const steps = await everyStep(page, boxes);
         steps.forEach((s, i) => {
           const where = `${run}, step ${i + 1}`;
@@ -77,8 +41,7 @@ for (const [width, height] of [...SIZES, ...SHORT]) {
             assert.deepEqual(s[part], steps[0][part], `${where}: ${part} moved`);
           }
         });
-        // Every step was walked: the build of the program's ten keys is the shortest run, 26 steps.
-        assert.ok(steps.length >= 26, `${run}: only ${steps.length} steps`);
+        assert.equal(steps.length, await page.evaluate(() => heapStepper.page.steps.length), `${run}: not every step walked`);
       }
       assert.equal(await button(page, NEXT[lang]).count(), 1);
       assert.deepEqual(problems, []);
@@ -86,11 +49,11 @@ for (const [width, height] of [...SIZES, ...SHORT]) {
   }
 }
 
-test("375×700: in practice, each question and each answered step's sentence fits its box too", async () => {
+test("375×700: in practice, each question and each answered step's sentence fits its box too, in every view", async () => {
   for (const lang of ["en", "ko"]) {
-    for (const run of RUNS[lang]) {
+    for (const run of await viewIds((await open()).page)) {
       const { page } = await open({ width: 375, height: 700, query: `?lang=${lang}` });
-      await button(page, run).click();
+      await page.locator(`#view-${run}`).click();
       await page.locator("body").focus();
       await page.keyboard.press("p");
       const overflows = await page.evaluate(() => {
@@ -111,22 +74,6 @@ test("375×700: in practice, each question and each answered step's sentence fit
         return over;
       });
       assert.deepEqual(overflows, [], `${lang}, ${run}`);
-    }
-  }
-});
-
-test("375 px: the key a full heap drops, and its label, stay in view, with long keys too", async () => {
-  for (const keys of ["5 1 2 9 7", "-2147483648 2147483647 -2147483647 5"]) {
-    const { page } = await open({ width: 375, height: 700 });
-    await page.getByLabel("Capacity", { exact: true }).fill("3");
-    await button(page, "Reset").click();
-    await page.getByLabel("Keys", { exact: true }).fill(keys);
-    await button(page, "Insert").click();
-    await page.evaluate(() => scrollTo(0, 0));
-    const steps = (await everyStep(page, boxes)).filter((s) => s.labels.some((l) => l.text === "dropped"));
-    assert.ok(steps.length > 0, `${keys}: no key dropped`);
-    for (const s of steps) {
-      assert.ok(inside(s.drawn, s.tree) && inView(s.drawn, s), `${keys}: the tree is cut: ${JSON.stringify(s.drawn)} in ${JSON.stringify(s.tree)}`);
     }
   }
 });
@@ -155,42 +102,11 @@ test("the legend is folded away until asked for, and folds again", async () => {
   assert.equal(await legend.evaluate((e) => e.open), false);
 });
 
-// Run in the page: the smallest key label, in CSS px, and whether the moving key is in the tree's box.
-function labels() {
-  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
-  const keys = [...document.querySelectorAll("#tree g[data-slot] text.key")].map(px);
-  const box = document.getElementById("tree-box").getBoundingClientRect();
-  const moving = document.querySelector('#tree g[data-mark="hole"], #tree g[data-mark="traveller"]');
-  const r = moving ? moving.getBoundingClientRect() : null;
-  return { smallest: Math.min(...keys), count: keys.length,
-           inView: r === null || (r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1),
-           scrolls: document.getElementById("tree-box").scrollWidth > document.getElementById("tree-box").clientWidth };
-}
-
-test("63 keys: no key label below 12 CSS px; the tree scrolls and keeps the moving key in view", async () => {
-  for (const [width, height] of [[1280, 800], [375, 700]]) {
-    const { page, problems } = await open({ width, height });
-    await page.getByLabel("Capacity", { exact: true }).fill("63");
-    await button(page, "Reset").click();
-    await page.getByLabel("Keys", { exact: true }).fill(Array.from({ length: 63 }, (_, i) => -2147483648 + i * 7).join(" "));
-    await button(page, "Insert").click();
-    const seen = await everyStep(page, labels);
-    for (const [i, s] of seen.entries()) {
-      assert.ok(s.smallest >= 12 || s.count === 0, `${width}, step ${i + 1}: a key label of ${s.smallest} px`);
-      assert.ok(s.inView, `${width}, step ${i + 1}: the moving key is out of the tree's view`);
-    }
-    assert.ok(seen.at(-1).scrolls, `${width}: 63 keys of eleven characters fit without scrolling?`);
-    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
-    assert.deepEqual(problems, []);
-  }
-});
-
 test("bad input widens nothing: a 5,000-digit item, and a 45-character one at 375 px", async () => {
   for (const [width, item] of [[1280, "1".repeat(5000)], [375, "abcdefghijklmnopqrstuvwxyz0123456789abcdefghi"],
                                [375, "2".repeat(60)]]) {
     const { page } = await open({ width, height: 700 });
-    await page.getByLabel("Keys", { exact: true }).fill(item);
-    await button(page, "Insert").click();
+    await enterKeys(page, item);
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width, `${item.length} characters at ${width}`);
     const alert = await page.getByRole("alert").textContent();
     assert.ok(alert.length < 90, `the alert repeats the item: ${alert}`);
@@ -260,8 +176,7 @@ test("a message takes its room from the tree and hides none of it; the controls 
                foot: Math.max(...nodes.map((n) => n.bottom)), message: r(document.getElementById("messages")) };
     });
     const quiet = await place();
-    await page.getByLabel("Keys", { exact: true }).fill("1 x");
-    await button(page, "Insert").click();
+    await enterKeys(page, "1 x");
     assert.notEqual(await page.getByRole("alert").textContent(), "");
     // The tree is drawn again to fit what is left of its box, once the box is seen to shrink, before the next paint.
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -283,11 +198,11 @@ test("the speed slider shows its name and its value, which follows it", async ()
   }
 });
 
-test("at 1280 and 1366 px, no line of code is cut: the long ones wrap, hanging in", async () => {
+test("at 1280 and 1366 px, no line of code is cut in any view: the long ones wrap, hanging in", async () => {
   for (const [width, height] of SIZES.slice(0, 2)) {
     const { page } = await open({ width, height });
-    for (const run of RUNS.en) {
-      await showRun(page, run);
+    for (const run of await viewIds(page)) {
+      await toView(page, run);
       const lines = await page.locator("#code-lines li:not(.function) code").evaluateAll((all) => all.map((c) => {
         const range = document.createRange();
         range.selectNodeContents(c);

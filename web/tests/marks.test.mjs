@@ -1,50 +1,41 @@
 // SPDX-License-Identifier: MIT
-// The picture marks what the sentence names: the key in the slot where the
-// sentence puts it, the key in hand, both equal children, the compared
-// sibling, the parent or child that stops a key, the dropped key; and the
-// legend lists exactly the marks its view draws.
+// The picture marks what the sentence names, in every view: the key in the
+// slot where the sentence puts it, the key in hand, both equal children, the
+// compared sibling, the parent or child that stops a key (each view's claims
+// are in its folder, claims.mjs); the legend lists exactly the marks its view
+// draws; and every mark stands out and is drawn its own way, in both schemes.
 import assert from "node:assert/strict";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { after, test } from "node:test";
-import { button, done, everyStep, last, open } from "./helpers.mjs";
+import { SOURCE, done, everyStep, marksSeen, open, pageUrl, viewIds } from "./helpers.mjs";
 
 after(done);
 
-// Run in the page: the sentence, and each slot's key, mark and compared ring.
-function look() {
-  const slots = {};
-  for (const g of document.querySelectorAll("#tree g[data-slot]")) {
-    slots[g.dataset.slot] = { key: g.querySelector("text.key")?.textContent ?? null, mark: g.dataset.mark,
-                              compared: g.querySelector("[data-compared]") !== null };
+// A view's claims (its folder's claims.mjs): its CLAIMS, COMPARED and HELD,
+// the RUNS that draw what its program's does not, and the marks its legend names otherwise (LEGEND_AS).
+const claimsOf = async (id) => ({ RUNS: [], LEGEND_AS: {},
+                                  ...await import(pathToFileURL(join(SOURCE, "web", "src", "views", id, "claims.mjs")).href) });
+
+// Every run a view's marks are held on: its program's, and the runs its claims name, by their links' fields.
+async function* runs(page) {
+  for (const id of await viewIds(page)) {
+    const claims = await claimsOf(id);
+    await page.locator(`#view-${id}`).click();
+    yield { id, claims, name: `${id}, the program's run` };
+    for (const fields of claims.RUNS) {
+      await page.goto("about:blank");
+      await page.goto(pageUrl("", `#view=${id}&lang=en&${fields}&step=1`));
+      await page.waitForSelector("body[data-ready=true]");
+      yield { id, claims, name: `${id}, ${fields}` };
+    }
   }
-  const sides = {};
-  for (const g of document.querySelectorAll("#tree g[data-side]")) sides[g.dataset.side] = g.querySelector("text.key").textContent;
-  const marks = new Set([...document.querySelectorAll("#tree [data-mark]")].map((e) => e.dataset.mark));
-  if (document.querySelector("#tree [data-path]")) marks.add("path");
-  if (document.querySelector("#tree [data-compared]")) marks.add("compared");
-  if (document.querySelector("#tree [data-broken]")) marks.add("broken");
-  if (document.querySelector("#array .cell.zero")) marks.add("zero");
-  return { sentence: document.getElementById("sentence").textContent, kind: document.getElementById("sentence").dataset.kind,
-           slots, sides, marks: [...marks] };
 }
 
-// What a sentence says about a slot, and what the picture must show there.
-const CLAIMS = [
-  // [pattern, the slot's group, the key's group, the marks it may have]
-  [/comes to rest in the hole, slot (\d+)/, 1, null, ["traveller", "stayed"]],
-  [/comes to rest in (?:the root, )?slot (\d+)/, 1, null, ["traveller", "stayed"]],
-  [/(-?\d+)[^\s\d:,.()']* moves down into slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+)[^\s\d:,.()']* is strictly larger than -?\d+[^\s\d:,.()']*: it moves up into the hole at slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+)[^\s\d:,.()']* moves up from slot \d+ into the hole at slot (\d+)/, 2, 1, ["moved"]],
-  [/(-?\d+)[^\s\d:,.()']* is copied into slot (\d+)|(-?\d+)[^\s\d:,.()']* goes into slot (\d+)/, 2, 1, ["traveller"]],
-  [/the first free slot, (\d+), is the hole/, 1, null, ["hole"]],
-  [/DeleteMax copies the largest key, -?\d+[^\s\d:,.()']*, out of the root, slot 1, into its argument x: -?\d+[^\s\d:,.()']* leaves the heap, and slot (1) is a hole/, 1, null, ["hole"]],
-  [/slot (\d+) is now past the end/, 1, null, ["past"]],
-];
-
-function checkClaims(steps, where) {
+function checkClaims(steps, claims, where) {
   for (const [i, s] of steps.entries()) {
     const at = `${where} step ${i + 1}: ${s.sentence}`;
-    for (const [pattern, slotGroup, keyGroup, marks] of CLAIMS) {
+    for (const [pattern, slotGroup, keyGroup, marks] of claims.CLAIMS) {
       const m = s.sentence.match(pattern);
       if (!m) continue;
       const slot = m[slotGroup] ?? m[slotGroup + 2];
@@ -54,80 +45,50 @@ function checkClaims(steps, where) {
       if (keyGroup !== null) assert.equal(drawn.key, m[keyGroup] ?? m[keyGroup + 2], `${at}: slot ${slot} shows ${drawn.key}`);
     }
     // Every slot a comparison named but the step did not move is ringed.
-    for (const m of s.sentence.matchAll(/against slot (\d+)'s|[Tt]he hole's parent, slot (\d+), holds (?:an equal|-?\d+[^\s\d:,.()']*, which)|slots (\d+) and (\d+), both hold|^Slot (\d+) holds (?:an equal )?-?\d+[^\s\d:,.()']*(?:, smaller| and a key)|only child, slot (\d+), holds/g)) {
-      for (const slot of m.slice(1).filter(Boolean)) {
-        assert.ok(s.slots[slot]?.compared, `${at}: slot ${slot} is named as compared but not ringed`);
+    for (const { pattern, kinds } of claims.COMPARED) {
+      if (kinds && !kinds.includes(s.kind)) continue;
+      for (const m of s.sentence.matchAll(pattern)) {
+        for (const slot of m.slice(1).filter(Boolean)) {
+          assert.ok(s.slots[slot]?.compared, `${at}: slot ${slot} is named as compared but not ringed`);
+        }
       }
     }
-    if (/stays in hand|is held aside/.test(s.sentence)) assert.ok(s.sides.hand !== undefined, `${at}: no key in hand`);
+    if (claims.HELD.test(s.sentence)) assert.ok(s.sides.hand !== undefined, `${at}: no key in hand`);
   }
 }
 
-test("maxheap_walk: each slot and key the sentence names is marked so, at every step", async () => {
+test("each slot and key the sentence names is marked so, at every step of every view's runs", async () => {
   const { page } = await open();
-  const steps = await everyStep(page, look);
-  checkClaims(steps, "maxheap_walk");
-  // The run's ties: both equal children ringed (the left one moves up), the equal parent that stops a climb.
-  const equal = steps.find((s) => /both hold/.test(s.sentence));
-  assert.ok(equal, "no step with two equal children");
-  const [, left, right] = equal.sentence.match(/slots (\d+) and (\d+), both hold/);
-  assert.ok(equal.slots[left].compared && equal.slots[right].compared);
-  assert.ok(steps.some((s) => /holds an equal 3\S*, and a key climbs only past a strictly smaller parent/.test(s.sentence)));
-  // An insertion starts with its key in hand, not in a slot.
-  const enter = steps.find((s) => s.kind === "enter");
-  assert.equal(enter.sides.hand, "5");
-  assert.equal(enter.slots["1"].key, null);
-});
-
-test("minqueue_drain: each slot and key the sentence names is marked so, at every step", async () => {
-  const { page } = await open();
-  await button(page, "minqueue_drain").click();
-  const steps = await everyStep(page, look);
-  checkClaims(steps, "minqueue_drain");
-  for (const s of steps.filter((x) => x.kind === "stays" || x.kind === "siftAside")) {
-    for (const m of s.sentence.matchAll(/slot (\d+) holds -?\d+, slot (\d+) holds|only child, slot (\d+), holds/g)) {
-      for (const slot of m.slice(1).filter(Boolean)) assert.ok(s.slots[slot].compared, `${s.sentence}: slot ${slot}`);
+  const said = new Map();
+  for await (const { id, claims, name } of runs(page)) {
+    const steps = await everyStep(page, marksSeen);
+    checkClaims(steps, claims, name);
+    said.set(id, [...(said.get(id) ?? []), ...steps.map((s) => s.sentence)]);
+  }
+  // A claim no sentence makes holds nothing.
+  for (const [id, sentences] of said) {
+    const claims = await claimsOf(id);
+    for (const pattern of [...claims.CLAIMS.map((c) => c[0]), ...claims.COMPARED.map((c) => c.pattern), claims.HELD]) {
+      assert.ok(sentences.some((t) => t.match(pattern)), `${id}: no sentence makes the claim ${pattern}`);
     }
   }
-});
-
-test("the dropped key is drawn, crossed out; Heap Empty draws nothing but the empty heap", async () => {
-  const { page } = await open();
-  await page.getByLabel("Capacity", { exact: true }).fill("2");
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
-  await button(page, "Insert").click();
-  await last(page);
-  const full = await page.evaluate(look);
-  assert.equal(full.kind, "full");
-  assert.equal(full.sides.dropped, "6");
-  assert.match(full.sentence, /6 is dropped/);
 });
 
 test("the legend lists exactly what each view draws", async () => {
   const { page } = await open();
-  const legend = () => page.locator("#legend li").evaluateAll((lis) => lis.map((li) => li.dataset.mark));
-  const seen = new Set();
-  const gather = async () => { for (const s of await everyStep(page, look)) s.marks.forEach((m) => seen.add(m)); };
-  await gather();
-  // Own keys add what the program's run never draws: a full heap, an empty one, a removal that empties it.
-  await page.getByLabel("Capacity", { exact: true }).fill("1");
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill("4 8");
-  await button(page, "Insert").click();
-  await last(page);
-  await button(page, "Remove largest").click();
-  await button(page, "Remove largest").click();
-  await gather();
-  const heapLegend = await legend();
-  const drawn = [...seen].map((m) => m === "plain" ? null : m === "empty" ? null : m).filter(Boolean);
-  assert.deepEqual(new Set(drawn), new Set(heapLegend), "maxheap_walk");
-  seen.clear();
-  await button(page, "minqueue_drain").click();
-  await gather();
-  const queueLegend = await legend();
-  const drawnQueue = [...seen].map((m) => m === "past" ? "pastKept" : m).filter((m) => m !== "plain" && m !== "empty");
-  assert.deepEqual(new Set(drawnQueue), new Set(queueLegend), "minqueue_drain");
+  const seen = new Map();
+  for await (const { id, claims } of runs(page)) {
+    const marks = seen.get(id) ?? new Set();
+    for (const s of await everyStep(page, marksSeen)) {
+      for (const m of s.marks) if (m !== "plain" && m !== "empty") marks.add(claims.LEGEND_AS[m] ?? m);
+    }
+    seen.set(id, marks);
+  }
+  for (const [id, marks] of seen) {
+    await page.locator(`#view-${id}`).click();
+    const legend = await page.locator("#legend li").evaluateAll((lis) => lis.map((li) => li.dataset.mark));
+    assert.deepEqual(new Set(marks), new Set(legend), id);
+  }
 });
 
 // Run in the page, at one step: each mark's contrasts and how it is drawn
@@ -203,18 +164,8 @@ const LEAST = { key: 4.5, "slot number": 4.5, label: 4.5, ring: 3, line: 3, bord
 test("every mark's text and ring stand out from what they are drawn on, and each mark is drawn its own way, in both schemes", async () => {
   for (const colorScheme of ["light", "dark"]) {
     const { page } = await open({ colorScheme });
-    const seen = await everyStep(page, markLooks);
-    // Own keys add the full heap's dropped key, Heap Empty and a removal that empties the heap.
-    await page.getByLabel("Capacity", { exact: true }).fill("2");
-    await page.getByLabel("Keys", { exact: true }).fill("4 8 6");
-    await button(page, "Insert").click();
-    for (let i = 0; i < 3; i++) {
-      await last(page);
-      await button(page, "Remove largest").click();
-    }
-    seen.push(...await everyStep(page, markLooks));
-    await button(page, "minqueue_drain").click();
-    seen.push(...await everyStep(page, markLooks));
+    const seen = [];
+    for await (const run of runs(page)) seen.push(...await everyStep(page, markLooks));
     const all = seen.flat();
     const least = new Map();
     for (const s of all) {
@@ -244,55 +195,4 @@ test("every mark's text and ring stand out from what they are drawn on, and each
       assert.ok(ways.size >= (where === "tree" ? 9 : 7), `${where}: only ${[...ways.keys()].join(", ")} drawn`);
     }
   }
-});
-
-// The first removal's third step: 22 has left, 3 is in hand, and slot 10, now past the end, still holds 3.
-const PAST = [
-  { lang: "en", next: "Next operation", step: "Next step", said: "slot 10 (past the end, still holds 3)", cell: "slot 10: (past the end, still holds 3)" },
-  { lang: "ko", next: "다음 연산", step: "다음 단계", said: "10번 칸 (끝 너머, 아직 3이 남아 있음)", cell: "10번 칸: (끝 너머, 아직 3이 남아 있음)" },
-];
-
-test("a slot past the end shows the old key memory still holds, greyed, and says so, in both languages", async () => {
-  for (const c of PAST) {
-    const { page } = await open({ query: `?lang=${c.lang}` });
-    for (let i = 0; i < 10; i++) await button(page, c.next).click();
-    for (let i = 0; i < 2; i++) await button(page, c.step).click();
-    const drawn = await page.evaluate(() => {
-      const g = document.querySelector('#tree g[data-slot="10"]');
-      const cell = document.querySelector('#array .cell[data-slot="10"]');
-      const muted = (e) => getComputedStyle(e).getPropertyValue("fill") === getComputedStyle(document.body).color ? "text" : "other";
-      return { mark: g.dataset.mark, tree: g.querySelector("text.old")?.textContent ?? null, treeKey: g.querySelector("text.key") !== null,
-               greyed: muted(g.querySelector("text.old")) !== "text", cell: cell.querySelector(".old")?.textContent ?? null,
-               cellKey: cell.querySelector(".key").textContent };
-    });
-    // Drawn as memory holds it, but as no key of the heap: not in the heap's key labels, nor in its cells' keys.
-    assert.deepEqual(drawn, { mark: "past", tree: "3", treeKey: false, greyed: true, cell: "3", cellKey: "" }, c.lang);
-    const cells = await page.locator("#array").ariaSnapshot();
-    assert.ok(cells.includes(`listitem: "${c.cell}"`), `${c.lang}: ${cells}`);
-    assert.ok((await page.locator("#tree").getAttribute("aria-label")).includes(c.said), c.lang);
-  }
-});
-
-// After the eight removals two keys are left, and slots 3 to 10 still hold
-// what the removals left there: each drawn greyed, as the engine's slots say.
-test("every slot the run wrote past the end shows its old key, not only the one the step gave up", async () => {
-  const { page } = await open();
-  await last(page);
-  const seen = await page.evaluate(() => {
-    const step = page.steps[page.position];
-    const drawn = [...document.querySelectorAll("#tree g[data-slot]")].map((g) => ({
-      slot: Number(g.dataset.slot), mark: g.dataset.mark, old: g.querySelector("text.old")?.textContent ?? null,
-      cell: document.querySelector(`#array .cell[data-slot="${g.dataset.slot}"] .old`)?.textContent ?? null,
-    }));
-    return { drawn, slots: step.slots, count: step.count };
-  });
-  assert.equal(seen.count, 2);
-  assert.deepEqual(seen.drawn.map((d) => d.slot), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
-  for (const d of seen.drawn.slice(2)) {
-    assert.deepEqual(d, { slot: d.slot, mark: "past", old: String(seen.slots[d.slot]), cell: String(seen.slots[d.slot]) });
-  }
-  // A new heap has written nothing yet: nothing past its end is drawn.
-  await page.getByLabel("Capacity", { exact: true }).fill("5");
-  await button(page, "Reset").click();
-  assert.equal(await page.locator("#tree g[data-slot]").count(), 1);
 });

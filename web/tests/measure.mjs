@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Measures heap_stepper.html as a learner meets it, and prints the figures:
-// what screen readers hear of the tree against what is drawn, where the step
-// controls sit at three screen sizes, the smallest key label, the page's
-// width with bad input, big pastes' time and JS heap growth, the page's size
-// and its time to first tree. A benchmark, not a test: it asserts nothing.
+// Measures heap_stepper.html as a learner meets it, in every view, and prints
+// the figures: what screen readers hear of the tree against what is drawn,
+// where the step controls sit at three screen sizes, the smallest key label,
+// the page's width with bad input, big pastes' time and JS heap growth (in
+// the views whose Keys take any number of keys), the page's size and its time
+// to first tree. A benchmark, not a test: it asserts nothing.
 //
-// usage: PAGE=build/web/web/heap_stepper.html node web/tests/measure.mjs [--json]
+// usage: PAGE=build/web/web/heap_stepper.html SOURCE=. node web/tests/measure.mjs [--json]
 //        (or: cmake --build --preset web --target measure)
 import { statSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { close, drawnTree, heardTree, launch, treeName } from "./helpers.mjs";
+import { close, drawnTree, enterKeys, heardSlots, launch, treeName } from "./helpers.mjs";
 
 const PAGE = process.env.PAGE;
-const RUNS = ["maxheap_walk", "minqueue_drain"];
 const SIZES = [[1280, 800], [1366, 768], [375, 700]];
 
 async function open(width, height, options = {}) {
@@ -27,9 +27,10 @@ async function open(width, height, options = {}) {
 }
 
 const button = (page, name) => page.getByRole("button", { name, exact: true });
+const viewsOf = (page) => page.evaluate(() => heapStepper.views().map((v) => v.id));
 
 async function showRun(page, run) {
-  await button(page, run).click();
+  await page.locator(`#view-${run}`).click();
   await page.locator("body").focus();
   await page.keyboard.press("Home");
 }
@@ -50,11 +51,11 @@ async function eachStep(page, look) {
 async function treeNames() {
   const { page, context } = await open(1280, 800);
   const result = {};
-  for (const run of RUNS) {
+  for (const run of await viewsOf(page)) {
     await showRun(page, run);
-    const rootSlot = run === "maxheap_walk" ? 1 : 0;
+    const rootSlot = await page.evaluate(() => heapStepper.page.view.root);
     const steps = await eachStep(page, async () => {
-      return { heard: heardTree(await treeName(page), rootSlot), drawn: await page.evaluate(drawnTree) };
+      return { heard: heardSlots(await treeName(page), rootSlot), drawn: await page.evaluate(drawnTree) };
     });
     const differ = steps.filter((s) => JSON.stringify(s.heard) !== JSON.stringify(s.drawn)).length;
     result[run] = { steps: steps.length, differ };
@@ -76,7 +77,7 @@ async function layout() {
   const result = [];
   for (const [width, height] of SIZES) {
     const { page, context } = await open(width, height);
-    for (const run of RUNS) {
+    for (const run of await viewsOf(page)) {
       await showRun(page, run);
       await page.evaluate(() => scrollTo(0, 0));
       const steps = await eachStep(page, () => page.evaluate(boxes));
@@ -101,11 +102,12 @@ async function layout() {
 
 // --- 3. The smallest label with 63 keys -----------------------------------------
 
-async function fillHeap(page, capacity, keys) {
-  await page.getByLabel("Capacity", { exact: true }).fill(String(capacity));
-  await button(page, "Reset").click();
-  await page.getByLabel("Keys", { exact: true }).fill(keys.join(" "));
-  await button(page, "Insert").click();
+// The view's counts (the heap's capacity) at their most, and these keys run by Enter in Keys.
+async function fill(page, keys) {
+  await page.evaluate(() => {
+    for (const c of heapStepper.page.view.controls) if (c.kind === "count") document.getElementById(c.input).value = String(c.max);
+  });
+  await enterKeys(page, keys);
 }
 
 function labelSizes() {
@@ -126,11 +128,17 @@ async function labels() {
   const result = [];
   for (const width of [1280, 375]) {
     const { page, context } = await open(width, width === 375 ? 700 : 800);
-    await fillHeap(page, 63, Array.from({ length: 63 }, (_, i) => 1000 + i));
-    await page.locator("body").focus();
-    await page.keyboard.press("End");
-    const sizes = await page.evaluate(labelSizes);
-    result.push({ width, smallestKeyPx: +sizes.key.toFixed(1), smallestSlotPx: +sizes.slot.toFixed(1) });
+    for (const view of await viewsOf(page)) {
+      await page.locator(`#view-${view}`).click();
+      await fill(page, Array.from({ length: 63 }, (_, i) => 1000 + i));
+      // The smallest over the run's steps: a run that drains its keys ends with none.
+      const sizes = await page.evaluate((measure) => {
+        const sized = new Function(`return (${measure})`)();
+        const all = heapStepper.page.steps.map((_, i) => { heapStepper.go(i); return sized(); });
+        return { key: Math.min(...all.map((s) => s.key)), slot: Math.min(...all.map((s) => s.slot)) };
+      }, labelSizes.toString());
+      result.push({ width, view, smallestKeyPx: +sizes.key.toFixed(1), smallestSlotPx: +sizes.slot.toFixed(1) });
+    }
     await context.close();
   }
   return result;
@@ -142,8 +150,7 @@ async function widths() {
   const result = [];
   for (const [width, item] of [[1280, "1".repeat(5000)], [375, "abcdefghijklmnopqrstuvwxyz0123456789abcdefghi"]]) {
     const { page, context } = await open(width, 700);
-    await page.getByLabel("Keys", { exact: true }).fill(item);
-    await button(page, "Insert").click();
+    await enterKeys(page, item);
     const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
     result.push({ viewport: width, item: `${item.length} characters`, pageWidth: scrollWidth });
     await context.close();
@@ -153,32 +160,38 @@ async function widths() {
 
 // --- 5. Big pastes into a nearly full heap --------------------------------------
 
+// In each view whose Keys take any number of keys: a full run but one, then thousands more in one paste.
 async function pastes() {
   const { page, context } = await open(1280, 800);
   const cdp = await context.newCDPSession(page);
   await cdp.send("HeapProfiler.enable");
-  await fillHeap(page, 63, Array.from({ length: 62 }, (_, i) => i));
   const result = [];
-  for (const count of [3000, 10000]) {
-    await page.locator("body").focus();
-    await page.keyboard.press("End");
-    await cdp.send("HeapProfiler.collectGarbage");
-    const before = (await cdp.send("Runtime.getHeapUsage")).usedSize;
-    const field = page.getByLabel("Keys", { exact: true });
-    await field.evaluate((e, n) => { e.value = Array.from({ length: n }, (_, i) => 100 + (i % 900)).join(" "); }, count);
-    // From the click until the next frame is drawn, in the page's own clock.
-    const ms = await button(page, "Insert").evaluate((b) => new Promise((done) => {
-      const t0 = performance.now();
-      b.click();
-      requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
-    }));
-    const after = (await cdp.send("Runtime.getHeapUsage")).usedSize;
-    await cdp.send("HeapProfiler.collectGarbage");
-    const kept = (await cdp.send("Runtime.getHeapUsage")).usedSize;
-    const said = (await page.getByRole("status").allTextContents()).join(" ");
-    result.push({ keys: count, ms: Math.round(ms), heapBeforeMB: +(before / 2 ** 20).toFixed(1),
-                  heapGrowthMB: +((after - before) / 2 ** 20).toFixed(1), keptMB: +((kept - before) / 2 ** 20).toFixed(1),
-                  messageChars: said.length });
+  const unbounded = await page.evaluate(() => heapStepper.views().filter((v) => v.controls.some((c) => c.input === "keys" && !c.max))
+    .map((v) => ({ id: v.id, press: v.controls.find((c) => c.input === "keys").enter.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`) })));
+  for (const { id, press } of unbounded) {
+    await page.locator(`#view-${id}`).click();
+    await fill(page, Array.from({ length: 62 }, (_, i) => i));
+    for (const count of [3000, 10000]) {
+      await page.locator("body").focus();
+      await page.keyboard.press("End");
+      await cdp.send("HeapProfiler.collectGarbage");
+      const before = (await cdp.send("Runtime.getHeapUsage")).usedSize;
+      const field = page.getByLabel("Keys", { exact: true });
+      await field.evaluate((e, n) => { e.value = Array.from({ length: n }, (_, i) => 100 + (i % 900)).join(" "); }, count);
+      // From the click until the next frame is drawn, in the page's own clock.
+      const ms = await page.locator(`#${press}`).evaluate((b) => new Promise((done) => {
+        const t0 = performance.now();
+        b.click();
+        requestAnimationFrame(() => setTimeout(() => done(performance.now() - t0), 0));
+      }));
+      const after = (await cdp.send("Runtime.getHeapUsage")).usedSize;
+      await cdp.send("HeapProfiler.collectGarbage");
+      const kept = (await cdp.send("Runtime.getHeapUsage")).usedSize;
+      const said = (await page.getByRole("status").allTextContents()).join(" ");
+      result.push({ view: id, keys: count, ms: Math.round(ms), heapBeforeMB: +(before / 2 ** 20).toFixed(1),
+                    heapGrowthMB: +((after - before) / 2 ** 20).toFixed(1), keptMB: +((kept - before) / 2 ** 20).toFixed(1),
+                    messageChars: said.length });
+    }
   }
   await context.close();
   return result;

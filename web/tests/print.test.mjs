@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Printing a step: one A4 page with the tree, the array, the sentence and the
-// whole function that ran, the marks' colours kept, and not one control. A
-// body of class "handout" prints something else, so these rules stand aside.
+// Printing a step, in every view: one A4 page with the tree, the array, the
+// sentence and the whole function that ran, the marks' colours kept, and not
+// one control. A body of class "handout" prints something else, so these
+// rules stand aside.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, open } from "./helpers.mjs";
+import { button, done, open, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -37,37 +38,37 @@ function printed() {
   };
 }
 
-// A removal's middle step, an insertion's, the first step (no code ran) and the min-queue's pop.
-const STEPS = [
-  { name: "a removal's middle step", view: "heap", step: 40, lit: true },
-  { name: "an insertion", view: "heap", step: 5, lit: true },
-  { name: "the first step", view: "heap", step: 1, lit: false },
-  { name: "the min-queue's pop", view: "minqueue", step: 35, lit: true },
-];
+// The first step, where no code ran, and each operation's middle step: every
+// kind of operation, half-way through its code (printing each step would take minutes).
+const middles = (page) => page.evaluate(() => {
+  const { opFirst, opLast } = heapStepper.page;
+  return opFirst.map((first, op) => op === 0 ? 0 : Math.floor((first + opLast[op]) / 2));
+});
 
 for (const lang of ["en", "ko"]) {
-  test(`${lang}: each step prints on one A4 page, with its picture, its sentence and its function, and no control`, async () => {
-    for (const c of STEPS) {
-      const where = `${lang}, ${c.name}`;
-      const { page, context } = await open({ query: `?lang=${lang}` });
-      await page.evaluate(({ view, step }) => {
-        document.getElementById(`view-${view}`).click();
-        for (let i = 1; i < step; i++) document.getElementById("next").click();
-      }, c);
-      assert.equal(pages(await page.pdf({ format: "A4" })), 1, `${where}: not one A4 page`);
-      await page.emulateMedia({ media: "print" });
-      const p = await page.evaluate(printed);
-      assert.deepEqual(p.controls, [], `${where}: controls printed`);
-      assert.ok(p.tree && p.array && p.sentence, `${where}: ${JSON.stringify(p)}`);
-      if (c.lit) {
-        assert.equal(p.lit, true, `${where}: the lit line is not printed`);
-        assert.ok(p.head && p.contiguous && p.nextIsHead && p.heads === 1, `${where}: not the one whole function: ${JSON.stringify(p)}`);
-        assert.ok(p.uncut, `${where}: the code is cut to its scroll window`);
-      } else {
-        assert.equal(p.first, -1, `${where}: code printed where none ran`);
+  test(`${lang}: each step prints on one A4 page, with its picture, its sentence and its function, and no control, in every view`, async () => {
+    const { page } = await open({ query: `?lang=${lang}` });
+    for (const id of await viewIds(page)) {
+      await page.locator(`#view-${id}`).click();
+      for (const position of await middles(page)) {
+        const where = `${lang}, ${id}, step ${position + 1}`;
+        await page.evaluate((p) => heapStepper.go(p), position);
+        assert.equal(pages(await page.pdf({ format: "A4" })), 1, `${where}: not one A4 page`);
+        await page.emulateMedia({ media: "print" });
+        const p = await page.evaluate(printed);
+        // Back to no emulation, which page.pdf needs to print in print media.
+        await page.emulateMedia({ media: null });
+        assert.deepEqual(p.controls, [], `${where}: controls printed`);
+        assert.ok(p.tree && p.array && p.sentence, `${where}: ${JSON.stringify(p)}`);
+        if (position > 0) {
+          assert.equal(p.lit, true, `${where}: the lit line is not printed`);
+          assert.ok(p.head && p.contiguous && p.nextIsHead && p.heads === 1, `${where}: not the one whole function: ${JSON.stringify(p)}`);
+          assert.ok(p.uncut, `${where}: the code is cut to its scroll window`);
+        } else {
+          assert.equal(p.first, -1, `${where}: code printed where none ran`);
+        }
+        if (p.colours !== null) assert.equal(p.colours, "exact", `${where}: the marks' colours may be dropped`);
       }
-      if (p.colours !== null) assert.equal(p.colours, "exact", `${where}: the marks' colours may be dropped`);
-      await context.close();
     }
   });
 }

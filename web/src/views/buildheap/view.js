@@ -61,7 +61,7 @@ export default {
   keepsPast: false,
   // The loop's test that can end a sink with no key compared (j <= n): where a step compared none, it decided.
   tests: ["SinkFor"],
-  legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared"],
+  legend: ["traveller", "hand", "moved", "stayed", "hole", "path", "compared", "zero"],
   words,
   controls: [{ input: "keys", kind: "keys", max: MAX_KEYS, enter: "act" }, keysAction("act")],
   presets: { most: MAX_KEYS, press: "act", onto: (run) => run.keys },

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Where the page's parts are on the screen, for the tests of its layout.
+
+// Run in the page: the boxes that must be in view, and whether the sentence fits its own.
+// `drawn` is what the tree draws (every node, side key and label), not its box, which may scroll.
+export function boxes() {
+  const rect = (r) => ({ top: r.top, bottom: r.bottom, left: r.left, right: r.right });
+  const box = (id) => rect(document.getElementById(id).getBoundingClientRect());
+  const union = (rs) => rs.reduce((u, r) => ({ top: Math.min(u.top, r.top), bottom: Math.max(u.bottom, r.bottom),
+                                               left: Math.min(u.left, r.left), right: Math.max(u.right, r.right) }));
+  const tree = document.getElementById("tree");
+  const sentence = document.getElementById("sentence");
+  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
+  return {
+    tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
+    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side]")].map((g) => rect(g.getBoundingClientRect()))),
+    svg: box("tree"),
+    labels: [...tree.querySelectorAll("g[data-side] text.label")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
+    smallestKey: Math.min(...[...tree.querySelectorAll("text.key")].map(px)),
+    sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
+    text: sentence.textContent.slice(0, 60),
+    scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
+  };
+}
+
+export const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
+export const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The handout as a class gets it: Handout pressed and printed to A4, what is
+// on its sheets, and what every handout holds, in any view.
+import assert from "node:assert/strict";
+
+// Handout pressed, window.print stubbed so that nothing blocks, and print media on.
+export async function pressHandout(page) {
+  await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
+  await page.locator("#handout").click();
+  await page.emulateMedia({ media: "print" });
+}
+
+// What print media shows after Handout: the PDF's page count, and each half's sheets and items.
+export async function printHandout(page) {
+  await pressHandout(page);
+  const seen = await page.evaluate(() => ({
+    printed: window.printed,
+    // What of the page outside the handout still has a box on paper.
+    shown: [...document.body.querySelectorAll("*")].filter((e) => !e.closest("#handout-print") && e.getClientRects().length)
+      .map((e) => e.id || e.tagName),
+    // What the sheets would cut off: a cell, shape or heading outside its item, an item outside its sheet.
+    clipped: [...document.querySelectorAll("#handout-print .item")].flatMap((item) => {
+      const within = (e, box) => {
+        const r = e.getBoundingClientRect();
+        return r.left >= box.left - 0.5 && r.right <= box.right + 0.5 && r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5;
+      };
+      const inside = [...item.querySelectorAll("h3, svg, th, td")].filter((e) => !within(e, item.getBoundingClientRect()));
+      if (!within(item, item.closest(".sheet").getBoundingClientRect())) inside.push(item);
+      return inside.map((e) => `${item.querySelector("h3").textContent}: ${e.tagName} ${e.textContent}`);
+    }),
+    halves: [...document.querySelectorAll("#handout-print .half")].map((half) => ({
+      sheets: half.querySelectorAll(".sheet").length,
+      title: half.querySelector("h2").textContent,
+      note: half.querySelector(".shows")?.textContent ?? null,
+      items: [...half.querySelectorAll(".item")].map((item) => ({
+        heading: item.querySelector("h3").textContent,
+        nodes: item.querySelectorAll("svg circle").length,
+        treeSlots: [...item.querySelectorAll("svg g[data-slot]")].map((g) => Number(g.dataset.slot)),
+        treeKeys: [...item.querySelectorAll("svg text.key")].map((t) => Number(t.textContent)),
+        slots: [...item.querySelectorAll("th")].map((th) => Number(th.textContent)),
+        cells: [...item.querySelectorAll("td")].map((td) => td.textContent),
+      })),
+    })),
+  }));
+  // Read before printing to PDF, which ends the print as the browser's dialog does (afterprint).
+  const pdf = (await page.pdf({ format: "A4" })).toString("latin1");
+  const pages = (pdf.match(/\/Type\s*\/Page\b/g) ?? []).length;
+  const [worksheet, answers] = seen.halves;
+  return { pages, printed: seen.printed, shown: seen.shown, clipped: seen.clipped, worksheet, answers };
+}
+
+const HALVES = { en: { worksheet: "Worksheet", answers: "Answer key" }, ko: { worksheet: "학습지", answers: "정답" } };
+
+// What every handout holds: one print, nothing but the handout on paper, a
+// page for each sheet and at most six, the worksheet's shapes in the answer
+// key's, blank where the answers are filled, in slot order from the root.
+export function checkHandout(h, root, lang) {
+  const range = (from, n) => Array.from({ length: n }, (_, i) => from + i);
+  assert.equal(h.printed, 1, "Handout prints once");
+  assert.deepEqual(h.shown, [], "nothing of the page but the handout is printed");
+  assert.deepEqual(h.clipped, [], "nothing cut off at an item's or a sheet's edge");
+  assert.equal(h.pages, h.worksheet.sheets + h.answers.sheets, "each sheet on a page of its own");
+  assert.ok(h.pages <= 6, `${h.pages} pages`);
+  assert.ok(h.worksheet.title.includes(HALVES[lang].worksheet) && h.answers.title.includes(HALVES[lang].answers),
+            `${h.worksheet.title} / ${h.answers.title}`);
+  assert.equal(h.worksheet.items.length, h.answers.items.length);
+  h.worksheet.items.forEach((item, i) => {
+    const answer = h.answers.items[i];
+    const n = answer.cells.length;
+    assert.equal(item.heading, answer.heading);
+    assert.deepEqual([item.nodes, item.cells.length, answer.nodes], [n, n, n], item.heading);
+    assert.deepEqual([item.slots, item.treeSlots, answer.slots], Array(3).fill(range(root, n)), item.heading);
+    assert.ok(item.cells.every((c) => c === "") && item.treeKeys.length === 0, `${item.heading}: blank`);
+    assert.deepEqual(answer.treeKeys, answer.cells.map(Number), `${answer.heading}: the tree holds the array's keys`);
+  });
+}
