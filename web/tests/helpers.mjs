@@ -151,13 +151,13 @@ export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v)
 // A fresh page (open's) showing a view's program run, by the view's button.
 export async function openView(id, { lang = "en", ...options } = {}) {
   const opened = await open({ query: `?lang=${lang}`, ...options });
-  await opened.page.locator(`#view-${id}`).click();
+  await viewButton(opened.page, id).click();
   return opened;
 }
 
 // Shows a view by its button, which a short screen keeps among the panels that M brings.
 export async function toView(page, id) {
-  const b = page.locator(`#view-${id}`);
+  const b = viewButton(page, id);
   if (await b.isVisible()) return b.click();
   await page.keyboard.press("m");
   await b.click();

@@ -11,8 +11,9 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
-import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, look, native, nativeReplies, open, openAt,
+import { SOURCE, button, cells, done, everyStep, keysLink, last, look, native, nativeReplies, open, openAt,
          stepLine, viewButton } from "../../../tests/helpers.mjs";
+import { DECIDES } from "./decides.mjs";
 
 const VIEW = viewOf(import.meta.url);
 
@@ -93,16 +94,6 @@ test("ties: equal keys are told apart by their tags, and the left of two equal c
   assert.match(equal.sentence, /slots 2·(\d+) = (\d+) and 2·\1\+1 = \d+, hold equal keys, (\d+)\S* and \3\S*: of two equal children the left one, slot \2, is taken/);
   assert.ok(steps.some((s) => s.kind === "rest" && /holds an equal/.test(s.sentence)), "no key stopped by an equal child");
 });
-
-// The statement that decides each kind of step: where it compared keys, where
-// it compared none (null: it never may), and any it must mark as run too.
-const STOP = exactly("if (!(key < heap[j].key)) {");
-const DECIDES = {
-  lay: [null, exactly("slots[slot++] = *first;")],
-  aside: [null, exactly("const Element<Type> x = heap[i];"), exactly("for (std::size_t i = n / 2; i >= 1; --i) {")],
-  sink: [STOP, null, exactly("heap[i] = heap[j];")],
-  rest: [STOP, exactly("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {"), exactly("heap[SinkFrom(heap, n, x.key, i)] = x;")],
-};
 
 test("each step lights the header's line that decided it, marks the others it ran, and every line that ran is marked", async () => {
   const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n");

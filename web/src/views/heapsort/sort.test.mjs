@@ -10,9 +10,10 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
-import { SOURCE, button, cells, done, everyStep, exactly, keysLink, last, native, nativeReplies, open, position, treeName,
+import { SOURCE, button, cells, done, everyStep, keysLink, last, native, nativeReplies, open, position, treeName,
          viewButton } from "../../../tests/helpers.mjs";
 import view from "./view.js";
+import { DECIDES } from "./decides.mjs";
 
 const VIEW = viewOf(import.meta.url);
 
@@ -130,19 +131,6 @@ test("the sorted part is drawn, and named, apart from the heap, its boundary mov
   // Every store says why the largest goes to slot m.
   for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
 });
-
-// The statement each kind of step is lit by: when it compared keys, when it did not (null: it never may).
-const STOP = exactly("if (!(key < heap[j].key)) {");
-const FOR = exactly("for (std::size_t j = 2 * i; j <= n; j = 2 * i) {");
-const DECIDES = {
-  buildAside: [null, exactly("const Element<Type> x = heap[i];")],
-  sink: [STOP, null],
-  buildRest: [STOP, FOR],
-  top: [null, exactly("const Element<Type> x = heap[1];")],
-  end: [null, exactly("const Element<Type> end = heap[m];")],
-  place: [STOP, FOR],
-  store: [null, exactly("heap[m] = x;")],
-};
 
 test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {
   const header = readFileSync(join(SOURCE, "heap", "max_heap.h"), "utf8").split("\n");
