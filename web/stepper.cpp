@@ -501,6 +501,7 @@ void InsertLines(Lines& lines, bool full)
         return;
     }
     lines.Ran(Anchor::InsertCount);
+    lines.Ran(Anchor::InsertUndo);
     for (;;) {
         // At the root, i > 1 is false and no key is compared.
         if (!lines.Next(Did::Less)) {
@@ -516,11 +517,13 @@ void InsertLines(Lines& lines, bool full)
         lines.Ran(Anchor::InsertUp);
     }
     lines.Made(Anchor::InsertPlace, Did::Copy);
+    lines.Ran(Anchor::InsertDismiss);
 }
 
 // SinkOneLevel, from the hole's slot down, statement by statement.
 void SinkOneLevelLines(Lines& lines)
 {
+    lines.Ran(Anchor::SinkReport);
     for (;;) {
         lines.Ran(Anchor::SinkFor);
         // Past the last slot, j <= n is false: nothing is compared again.
@@ -560,11 +563,13 @@ void DeleteMaxLines(Lines& lines, bool empty)
     lines.Made(Anchor::DeleteMaxOut, Did::Copy);
     lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
     lines.Ran(Anchor::DeleteMaxCount);
+    lines.Ran(Anchor::DeleteMaxUndo);
     lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
     // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
     lines.Ran(Anchor::SinkPlain);
     SinkOneLevelLines(lines);
     lines.Made(Anchor::DeleteMaxPlace, Did::Copy);
+    lines.Ran(Anchor::DeleteMaxDismiss);
     lines.Ran(Anchor::DeleteMaxReturn);
 }
 
@@ -619,6 +624,7 @@ private:
 // Place, with the key's hole in slot i: the climb, or SinkFrom and SinkOneLevel.
 void PlaceLines(Lines& lines, std::size_t i)
 {
+    lines.Ran(Anchor::PlaceUndo);
     // At the root, i > 1 is false and no key is compared.
     const bool climbs = i > 1 && lines.NextResult(Anchor::PlaceClimbs);
     if (i > 1) {
@@ -643,6 +649,7 @@ void PlaceLines(Lines& lines, std::size_t i)
         }
     }
     lines.Made(Anchor::PlaceStore, Did::Copy);
+    lines.Ran(Anchor::PlaceDismiss);
 }
 
 // ChangeKey, with Place, for a slot inside the heap or not.
@@ -653,8 +660,10 @@ void ChangeKeyLines(Lines& lines, bool inside, std::size_t slot)
         lines.Ran(Anchor::ChangeKeyRefused);
         return;
     }
+    lines.Ran(Anchor::ChangeKeyUndo);
     lines.Made(Anchor::ChangeKeyPlace, Did::CopyNew);  // the new key's element, then Place
     PlaceLines(lines, slot);
+    lines.Ran(Anchor::ChangeKeyDismiss);
     lines.Ran(Anchor::ChangeKeyReturn);
 }
 
@@ -670,11 +679,13 @@ void DeleteAtLines(Lines& lines, bool inside, std::size_t slot, std::size_t coun
     lines.Made(Anchor::DeleteAtOut, Did::Copy);
     lines.Made(Anchor::DeleteAtLast, Did::CopyNew);
     lines.Ran(Anchor::DeleteAtCount);
+    lines.Ran(Anchor::DeleteAtUndo);
     lines.Ran(Anchor::DeleteAtWasLast);
     if (slot < count_before) {
         lines.Ran(Anchor::DeleteAtPlace);
         PlaceLines(lines, slot);
     }
+    lines.Ran(Anchor::DeleteAtDismiss);
     lines.Ran(Anchor::DeleteAtReturn);
 }
 
@@ -684,10 +695,12 @@ void BuildSlotsLines(Lines& lines, std::size_t n)
     for (std::size_t i = n / 2; i >= 1; --i) {
         lines.Ran(Anchor::BuildSlotsFor);
         lines.Made(Anchor::BuildSlotsAside, Did::CopyNew);
+        lines.Ran(Anchor::BuildSlotsUndo);
         lines.Ran(Anchor::BuildSlotsPlace);  // calls SinkFrom; the key is stored once it returns
         lines.Ran(Anchor::SinkFromPlain);
         SinkOneLevelLines(lines);
         lines.Made(Anchor::BuildSlotsPlace, Did::Copy);
+        lines.Ran(Anchor::BuildSlotsDismiss);
     }
     lines.Ran(Anchor::BuildSlotsFor);
 }
@@ -710,6 +723,7 @@ void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
             return;
         }
     }
+    lines.Ran(Anchor::BuildUndo);
     lines.Ran(Anchor::BuildSlot);
     for (std::size_t k = 0; k < n; ++k) {
         lines.Ran(Anchor::BuildLay);
@@ -719,6 +733,7 @@ void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
     lines.Ran(Anchor::BuildSize);
     lines.Ran(Anchor::BuildSink);
     BuildSlotsLines(lines, n);
+    lines.Ran(Anchor::BuildDismiss);
     lines.Ran(Anchor::BuildRemovals);
 }
 
@@ -735,11 +750,13 @@ void HeapSortLines(Lines& lines, std::size_t n, std::vector<std::size_t>& rounds
         lines.Ran(Anchor::HeapSortFor);
         lines.Made(Anchor::HeapSortTop, Did::CopyNew);
         lines.Made(Anchor::HeapSortEnd, Did::CopyNew);
+        lines.Ran(Anchor::HeapSortUndo);
         lines.Ran(Anchor::HeapSortPlace);  // calls the removals' Sink; the key is stored once it returns
         // As in Sink, the test of kCheapToCopy runs no code.
         lines.Ran(Anchor::RemovalsSinkPlain);
         SinkOneLevelLines(lines);
         lines.Made(Anchor::HeapSortPlace, Did::Copy);
+        lines.Ran(Anchor::HeapSortDismiss);
         lines.Made(Anchor::HeapSortStore, Did::Copy);
     }
     lines.Ran(Anchor::HeapSortFor);

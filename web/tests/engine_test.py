@@ -210,7 +210,7 @@ class SlotOperationsTest(unittest.TestCase):
         climb = [e for e in ops[1]["events"] if e["did"] == "copy"]
         self.assertEqual([(e["to"]["index"], e["value"]) for e in climb], [(4, 7), (2, 9), (1, 10)])
         # The key to change comes in as the argument, the removed one leaves into `out`.
-        self.assertEqual(ops[1]["events"][1]["from"], {"at": "argument"})
+        self.assertEqual(next(e for e in ops[1]["events"] if e["did"] == "copy-new")["from"], {"at": "argument"})
         self.assertIn({"at": "out"}, [e["to"] for e in ops[3]["events"] if "to" in e])
 
 

@@ -133,15 +133,15 @@ def main():
     mode = os.environ["GDB_TRACE_MODE"]
     if mode == "heap":
         # Step through the header's own lines only: the standard library, the
-        # engine, the implicit members of Element and the heap's slot lookup are
-        # stepped over.
+        # engine, the implicit members of Element, the heap's slot lookup and
+        # its undo, which runs only when something throws, are stepped over.
         # (In a file glob, * stops at a slash.)
         for pattern in ("/usr/*/*", "/usr/*/*/*", "/usr/*/*/*/*", "/usr/*/*/*/*/*"):
             gdb.execute(f"skip -gfi {pattern}", to_string=True)
         for name in ("stepper.cpp", "native_stepper.cpp"):
             gdb.execute(f"skip -fi {name}", to_string=True)
         gdb.execute("skip -rfu ^Element<", to_string=True)
-        gdb.execute("skip -rfu ^MaxHeap<.*>::Slots::", to_string=True)
+        gdb.execute("skip -rfu ^MaxHeap<.*>::(Slots|Undo|Replace)::", to_string=True)
         KeyEvent("(anonymous namespace)::Note", internal=True)
         step_through_operations()
     elif mode == "calls":

@@ -79,6 +79,15 @@ def no_statement(line):
     return line in HEADS or HEADER[line - 1].strip() in ("{", "}", "};", "do {", "} else {")
 
 
+def returned(events):
+    """GCC, unoptimised, files the jump of an early `return;` under the
+    statement before it when a local further down has a destructor (an Undo),
+    and gdb never stops at that `return;`: one that follows the operation's
+    last statement ran."""
+    if events and events[-1][0] == "line" and HEADER[events[-1][1]].strip() == "return;":
+        events.append(("line", events[-1][1] + 1))
+
+
 def what_ran(trace):
     """From gdb's steps, the events each operation must have: (what, line).
 
@@ -93,6 +102,8 @@ def what_ran(trace):
     may_stand_for = False  # the last event is a "line" event a key event may replace
     for entry in trace:
         if "op" in entry:
+            if ops:
+                returned(ops[-1])
             ops.append([])
             last_line, depth, may_stand_for = {}, 0, False
         elif "elsewhere" in entry:
@@ -112,6 +123,8 @@ def what_ran(trace):
                 ops[-1].pop()
             ops[-1].append((entry["key"], entry["line"]))
             may_stand_for = False
+    if ops:
+        returned(ops[-1])
     return ops
 
 
