@@ -10,8 +10,9 @@
 // held twice, and the heap is a heap: Insert, DeleteMax and DeleteAt leave it
 // as it was (and DeleteMax's and DeleteAt's x may hold the key they took);
 // ChangeKey places the new key all the same, and Build leaves the heap empty,
-// having overwritten the old keys before it compares. HeapSort leaves every
-// key in the array once, in no particular order. Undo, below, says how.
+// having overwritten the old keys before it compares. HeapSort, should a
+// comparison throw, leaves every key in the array once, in no particular
+// order. Undo, below, says how.
 #pragma once
 
 #include <cstddef>
@@ -99,8 +100,8 @@ public:
 
 private:
     // Slot s of a heap whose slot 1 is `first`. HeapSort's array has no slot
-    // 0, so no pointer before `first` is ever formed. `hole` is where a sink
-    // says which slot its hole is in as it leaves, for an Undo (below).
+    // 0, so no pointer before `first` is ever formed. A sink says, through
+    // `where`, which slot its hole is in as it leaves, for an Undo (below).
     class Slots {
     public:
         explicit Slots(Element<Type>* first, std::size_t* hole = nullptr) : one(first), where(hole) {}
@@ -234,7 +235,6 @@ public:
 private:
     template <class Key>
     friend void HeapSort(Element<Key>* first, Element<Key>* last);
-    class Undo;
 
     // What the header asks of a key type, said where it is first used.
     template <class Key>
@@ -445,6 +445,17 @@ private:
     // there, since an exception must not leave a destructor, and the heap
     // may then hold a key twice.
 
+    // Whether a comparison or a copy of a key can throw at all. Where neither
+    // can (int), nothing of the undo is kept: not even where a sink's hole is.
+    template <class Key>
+    static auto NothrowLess(int)
+        -> std::integral_constant<bool, noexcept(std::declval<const Key&>() < std::declval<const Key&>())>;
+    template <class Key>
+    static std::false_type NothrowLess(...);
+    static constexpr bool kMayThrow = !decltype(NothrowLess<Type>(0))::value ||
+                                      !std::is_nothrow_copy_constructible<Element<Type>>::value ||
+                                      !std::is_nothrow_copy_assignable<Element<Type>>::value;
+
     // Puts back what a climb or a sink from `start` had moved before its hole
     // got to `hole`: each key between them goes back one level, and the hole
     // is at `start` again. A hole above `start` is a climb's, whose keys had
@@ -488,8 +499,10 @@ private:
         // back in.
         Undo(Slots& heap, std::size_t slot, const Element<Type>& x) : Undo(heap, slot, nullptr, &x, &hole)
         {
-            caller = &heap;
-            caller_had = heap.SayHoleTo(&hole);
+            if (kMayThrow) {
+                caller = &heap;
+                caller_had = heap.SayHoleTo(&hole);
+            }
         }
         Undo(const Undo&) = delete;
         Undo& operator=(const Undo&) = delete;
@@ -498,7 +511,7 @@ private:
             if (caller != nullptr) {
                 caller->SayHoleTo(caller_had);
             }
-            if (!armed) {
+            if (!kMayThrow || !armed) {
                 return;
             }
             try {
@@ -523,10 +536,12 @@ private:
               climb(i),
               refill(x)
         {
-            if (cell != nullptr) {
+            if (kMayThrow && cell != nullptr) {
                 view.SayHoleTo(cell);
             }
-            view.SayHole(start);
+            if (kMayThrow) {
+                view.SayHole(start);
+            }
         }
 
         Slots view;
@@ -584,7 +599,12 @@ private:
         Report(Slots heap, const std::size_t& i) : view(heap), hole(i) {}
         Report(const Report&) = delete;
         Report& operator=(const Report&) = delete;
-        ~Report() { view.SayHole(hole); }
+        ~Report()
+        {
+            if (kMayThrow) {
+                view.SayHole(hole);
+            }
+        }
 
     private:
         Slots view;

@@ -157,6 +157,25 @@ template <class T>
 struct Orders<std::greater<T>, T> : HasGreater<T> {
 };
 
+// Whether comparing two T by the order can throw: std::less and std::greater
+// compare with T's own < and >, which for int cannot; any other order may.
+template <class Compare, class T>
+struct NothrowOrder : std::false_type {
+};
+template <class T>
+struct NothrowOrder<std::less<T>, T>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() < std::declval<const T&>())> {
+};
+template <class T>
+struct NothrowOrder<std::greater<T>, T>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() > std::declval<const T&>())> {
+};
+
+template <class It>
+using IfIterator = typename std::enable_if<IsInputIterator<It>::value>::type;
+template <class Container, class A>
+using IfUsesAllocator = typename std::enable_if<std::uses_allocator<Container, A>::value>::type;
+
 // Runs an undo while an exception leaves the scope, where a second one must
 // not leave the destructor that runs it: that one is dropped, and the undo
 // stops where it threw. Without exceptions nothing throws, and nothing is
@@ -193,9 +212,9 @@ class priority_queue {
 
     // Constructors that take iterators or an allocator exist only for them, as std's.
     template <class It>
-    using IfIterator = typename std::enable_if<detail::IsInputIterator<It>::value>::type;
+    using IfIterator = detail::IfIterator<It>;
     template <class Alloc>
-    using IfAllocator = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type;
+    using IfUsesAllocator = detail::IfUsesAllocator<Container, Alloc>;
 
 public:
     using container_type = Container;
@@ -251,31 +270,31 @@ public:
 
     // Allocator-extended, for a queue held in a container that passes its
     // allocator on (std::scoped_allocator_adaptor, pmr).
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     explicit priority_queue(const Alloc& alloc) : c(alloc),
                                                   comp()
     {
     }
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, const Alloc& alloc) : c(alloc),
                                                                  comp(compare)
     {
     }
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, const Container& container, const Alloc& alloc)
         : c(container, alloc),
           comp(compare)
     {
         MakeHeap();
     }
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, Container&& container, const Alloc& alloc)
         : c(std::move(container), alloc),
           comp(compare)
     {
         MakeHeap();
     }
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const priority_queue& other, const Alloc& alloc)
         : c(other.c, alloc),
           comp(other.comp),
@@ -283,7 +302,7 @@ public:
           paths_repeat(other.paths_repeat)
     {
     }
-    template <class Alloc, class = IfAllocator<Alloc>>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(priority_queue&& other, const Alloc& alloc)
         : c(std::move(other.c), alloc),
           comp(std::move(other.comp)),
@@ -291,20 +310,20 @@ public:
           paths_repeat(other.paths_repeat)
     {
     }
-    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfAllocator<Alloc>>
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
     priority_queue(InputIt first, InputIt last, const Alloc& alloc) : c(first, last, alloc),
                                                                       comp()
     {
         MakeHeap();
     }
-    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfAllocator<Alloc>>
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
     priority_queue(InputIt first, InputIt last, const Compare& compare, const Alloc& alloc)
         : c(first, last, alloc),
           comp(compare)
     {
         MakeHeap();
     }
-    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfAllocator<Alloc>>
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
     priority_queue(InputIt first, InputIt last, const Compare& compare, const Container& container,
                    const Alloc& alloc)
         : c(container, alloc),
@@ -313,7 +332,7 @@ public:
         c.insert(c.end(), first, last);
         MakeHeap();
     }
-    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfAllocator<Alloc>>
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
     priority_queue(InputIt first, InputIt last, const Compare& compare, Container&& container,
                    const Alloc& alloc)
         : c(std::move(container), alloc),
@@ -386,9 +405,10 @@ private:
 
     void MakeHeap()
     {
-        static_assert(detail::Orders<Compare, value_type>::value,
-                      "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
-                      "alone");
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
         std::make_heap(c.begin(), c.end(), comp);
     }
 
@@ -404,6 +424,12 @@ private:
     // leaves (Report). Once done, the operation dismisses its Undo: unless
     // something threw, none of it runs.
     //
+    // Where neither a comparison nor a move can throw (int under std::less),
+    // nothing of the undo is kept.
+    static constexpr bool kMayThrow = !detail::NothrowOrder<Compare, value_type>::value ||
+                                      !std::is_nothrow_move_constructible<value_type>::value ||
+                                      !std::is_nothrow_move_assignable<value_type>::value;
+
     // Runs `undo` as it leaves its scope, unless dismissed.
     template <class F>
     class Undo {
@@ -415,7 +441,7 @@ private:
         Undo& operator=(Undo&&) = delete;
         ~Undo()
         {
-            if (armed) {
+            if (kMayThrow && armed) {
                 detail::Quietly(run);
             }
         }
@@ -436,9 +462,10 @@ private:
     // element stays below its parent, as in MaxHeap's Insert.
     void Climb()
     {
-        static_assert(detail::Orders<Compare, value_type>::value,
-                      "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
-                      "alone");
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
         const std::size_t last = c.size() - 1;
         std::size_t i = last;
         // Should a comparison or a move throw, the keys moved down go back up
@@ -475,9 +502,10 @@ private:
     // or by an exception.
     std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        static_assert(detail::Orders<Compare, value_type>::value,
-                      "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
-                      "alone");
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
         return Sink(key, n, hole, std::integral_constant<bool, kFast>());
     }
     std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*fast*/)
@@ -501,7 +529,12 @@ private:
         Report(const std::size_t& i, std::size_t& hole) : index(i), said(hole) {}
         Report(const Report&) = delete;
         Report& operator=(const Report&) = delete;
-        ~Report() { said = index; }
+        ~Report()
+        {
+            if (kMayThrow) {
+                said = index;
+            }
+        }
 
     private:
         const std::size_t& index;
@@ -632,14 +665,10 @@ void swap(priority_queue<T, Container, Compare>& a,
 namespace detail {
 template <class It>
 using IterValue = typename std::iterator_traits<It>::value_type;
-template <class It>
-using IfIterator = typename std::enable_if<IsInputIterator<It>::value>::type;
 template <class A>
 using IfNotAllocator = typename std::enable_if<!IsAllocator<A>::value>::type;
 template <class A>
 using IfAllocator = typename std::enable_if<IsAllocator<A>::value>::type;
-template <class Container, class A>
-using IfUsesAllocator = typename std::enable_if<std::uses_allocator<Container, A>::value>::type;
 }  // namespace detail
 
 template <class Compare, class Container, class = detail::IfNotAllocator<Compare>,

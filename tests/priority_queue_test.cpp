@@ -461,10 +461,13 @@ static_assert(!std::is_convertible_v<Alloc, heap::priority_queue<int>>);
 template <class Queue>
 void TakeByValue(Queue);
 template <class Queue, class = void>
-struct FromBracedKeys : std::false_type {};
+struct FromBracedKeys : std::false_type {
+};
 template <class Queue>
-struct FromBracedKeys<Queue, std::void_t<decltype(TakeByValue<Queue>({1, 2}))>> : std::true_type {};
-static_assert(!FromBracedKeys<heap::priority_queue<int>>::value && !FromBracedKeys<std::priority_queue<int>>::value);
+struct FromBracedKeys<Queue, std::void_t<decltype(TakeByValue<Queue>({1, 2}))>> : std::true_type {
+};
+static_assert(!FromBracedKeys<heap::priority_queue<int>>::value &&
+              !FromBracedKeys<std::priority_queue<int>>::value);
 
 // Each deduction guide deduces std's types; those of LWG 3506, which this
 // std lacks, the standard's. None deduces from what is not an iterator, or an
@@ -485,9 +488,11 @@ constexpr bool DeducesAsStd()
     return std::is_same_v<Deduced<Args...>, StdDeduced<Args...>>;
 }
 template <class, class... Args>
-struct Deduces : std::false_type {};
+struct Deduces : std::false_type {
+};
 template <class... Args>
-struct Deduces<std::void_t<Deduced<Args...>>, Args...> : std::true_type {};
+struct Deduces<std::void_t<Deduced<Args...>>, Args...> : std::true_type {
+};
 
 using Greater = std::greater<int>;
 using Deque = std::deque<long>;
@@ -497,9 +502,11 @@ static_assert(DeducesAsStd<It, It>());
 static_assert(DeducesAsStd<const int*, const int*, Greater>());
 static_assert(DeducesAsStd<It, It, Greater, std::deque<int>>());
 static_assert(DeducesAsStd<Greater, Vec, Alloc>());
-static_assert(std::is_same_v<Deduced<It, It, Alloc>, heap::priority_queue<int, std::vector<int, Alloc>, Less>>);
+static_assert(
+    std::is_same_v<Deduced<It, It, Alloc>, heap::priority_queue<int, std::vector<int, Alloc>, Less>>);
 static_assert(std::is_same_v<Deduced<It, It, Greater, Alloc>, heap::priority_queue<int, Vec, Greater>>);
-static_assert(std::is_same_v<Deduced<It, It, Greater, Deque, Alloc>, heap::priority_queue<long, Deque, Greater>>);
+static_assert(
+    std::is_same_v<Deduced<It, It, Greater, Deque, Alloc>, heap::priority_queue<long, Deque, Greater>>);
 static_assert(!Deduces<void, int, int>::value);
 static_assert(!Deduces<void, Alloc, Vec>::value && !Deduces<void, Less, Alloc>::value);
 static_assert(!Deduces<void, It, It, Alloc, Vec>::value);
@@ -551,6 +558,17 @@ TEST(Interface, AnEmptyQueueCopiesNoContainer)
     EXPECT_EQ(empty.top(), 3);
     EXPECT_TRUE(ordered.empty());
 }
+
+// Queues swap where their container and order do, and only there.
+struct Unassignable {
+    Unassignable() = default;
+    Unassignable(const Unassignable&) = default;
+    Unassignable& operator=(const Unassignable&) = delete;
+    ~Unassignable() = default;
+    bool operator()(int a, int b) const { return a < b; }
+};
+static_assert(!std::is_swappable_v<heap::priority_queue<int, Vec, Unassignable>> &&
+              !std::is_swappable_v<std::priority_queue<int, Vec, Unassignable>>);
 
 // Swapping exchanges the orders too: each queue then pops by the other's.
 TEST(Interface, SwapTakesTheOrderAlong)
