@@ -2,7 +2,8 @@
 // What heap::priority_queue's push, emplace and pop leave when their k-th
 // comparison, or their k-th copy or move of a key, throws: for every k until
 // the operation gets through, from random queues of keys with many ties, on
-// a key the plain loop moves and on one the faster loop reads ahead. Each
+// a key the plain loop moves, on one the faster loop reads ahead, and on that
+// one under an order of the user's, which takes the plain loop. Each
 // leaves the queue as it was: the same keys at the same indices. A
 // constructor that throws leaves no queue, and nothing behind (the sanitizers
 // see to that).
@@ -20,16 +21,26 @@ namespace {
 using throwing::Fault;
 using throwing::Faults;
 
-template <class Key>
-struct Open : heap::priority_queue<Key> {
-    using heap::priority_queue<Key>::priority_queue;
-    using heap::priority_queue<Key>::c;
+template <class Queue>
+struct Open : Queue {
+    using Queue::c;
+    using Queue::Queue;
 };
 
-template <class Key>
+// The keys' own order, as a comparator of the user's: it throws as they do.
+struct ByValue {
+    template <class K>
+    bool operator()(const K& a, const K& b) const
+    {
+        return a < b;
+    }
+};
+
+template <class Tested>
 class QueueThrowTest : public ::testing::Test {
 protected:
-    using Queue = Open<Key>;
+    using Queue = Open<Tested>;
+    using Key = typename Tested::value_type;
 
     void TearDown() override { Faults::Disarm(); }
 
@@ -90,14 +101,15 @@ protected:
     long throws = 0;
 };
 
-using KeyTypes = ::testing::Types<throwing::Key, throwing::Cheap>;
-TYPED_TEST_SUITE(QueueThrowTest, KeyTypes);
+using Queues = ::testing::Types<heap::priority_queue<throwing::Key>, heap::priority_queue<throwing::Cheap>,
+                                heap::priority_queue<throwing::Cheap, std::vector<throwing::Cheap>, ByValue>>;
+TYPED_TEST_SUITE(QueueThrowTest, Queues);
 
 TYPED_TEST(QueueThrowTest, PushLeavesTheQueueAsItWas)
 {
     this->ForEachState(
         [this](typename TestFixture::Queue& queue) {
-            const TypeParam key = this->NewKey();
+            const typename TestFixture::Key key = this->NewKey();
             queue.push(key);
         },
         false);
@@ -112,7 +124,7 @@ TYPED_TEST(QueueThrowTest, EmplaceLeavesTheQueueAsItWas)
 {
     this->ForEachState(
         [this](typename TestFixture::Queue& queue) {
-            const TypeParam key = this->NewKey();
+            const typename TestFixture::Key key = this->NewKey();
             queue.emplace(key.value, key.tag);
         },
         false);
@@ -127,18 +139,19 @@ TYPED_TEST(QueueThrowTest, PopLeavesTheQueueAsItWas)
 // out, and nothing is left behind for the leak checker to find.
 TYPED_TEST(QueueThrowTest, AConstructorThatThrowsLeavesNoQueue)
 {
-    std::vector<TypeParam> keys;
+    using Key = typename TestFixture::Key;
+    std::vector<Key> keys;
     keys.reserve(40);
     for (int k = 0; k < 40; ++k) {
         keys.push_back(this->NewKey());
     }
-    using Queue = heap::priority_queue<TypeParam>;
-    const std::less<TypeParam> less;
-    const std::allocator<TypeParam> alloc;
+    using Queue = TypeParam;
+    const typename Queue::value_compare less;
+    const std::allocator<Key> alloc;
     const std::function<void()> constructors[] = {
         [&] { Queue q(keys.begin(), keys.end()); },
         [&] { Queue q(less, keys); },
-        [&] { Queue q(keys.begin(), keys.end(), less, std::vector<TypeParam>(keys)); },
+        [&] { Queue q(keys.begin(), keys.end(), less, std::vector<Key>(keys)); },
         [&] { Queue q(keys.begin(), keys.end(), less, alloc); },
     };
     for (const auto& construct : constructors) {
