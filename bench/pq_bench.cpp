@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// heap::priority_queue<int> against std::priority_queue<int> and Boost.Heap's
-// d_ary_heap at arity 2 and 4, each declared as a user declares it (no
-// reserve, so each grows as it fills), on the same fresh keys.
+// heap::priority_queue<int> against std::priority_queue<int> and, built with
+// Boost (HEAP_BENCH_BOOST), Boost.Heap's d_ary_heap at arity 2 and 4, each
+// declared as a user declares it (no reserve, so each grows as it fills), on
+// the same fresh keys.
 #include <benchmark/benchmark.h>
 
+#if HEAP_BENCH_BOOST
 #include <boost/heap/d_ary_heap.hpp>
+#endif
 #include <cstddef>
 #include <functional>
 #include <queue>
@@ -36,12 +39,14 @@ template <class Compare>
 using Std = Contender<std::priority_queue<int, std::vector<int>, Compare>>;
 template <class Compare>
 using Ours = Contender<heap::priority_queue<int, std::vector<int>, Compare>>;
+#if HEAP_BENCH_BOOST
 template <unsigned Arity>
 struct Boost {
     template <class Compare>
     using Heap =
         Contender<boost::heap::d_ary_heap<int, boost::heap::arity<Arity>, boost::heap::compare<Compare>>>;
 };
+#endif
 
 // Dijkstra's queue, and an event simulation's: the queue holds indices into
 // an array of times, the soonest first. Each step takes the soonest index
@@ -125,8 +130,10 @@ int main(int argc, char** argv)
 {
     Register<Std>("priority_queue");
     Register<Ours>("heap_priority_queue");
+#if HEAP_BENCH_BOOST
     Register<Boost<2>::Heap>("boost_d_ary_2");
     Register<Boost<4>::Heap>("boost_d_ary_4");
+#endif
     benchmark::AddCustomContext("compiler", HEAP_BENCH_COMPILER);
     benchmark::AddCustomContext("build_type", HEAP_BENCH_BUILD_TYPE);
     benchmark::AddCustomContext("flags", HEAP_BENCH_FLAGS);

@@ -54,7 +54,9 @@ def Tables(kept):
                    key=lambda c: (c[0] != "fill_drain", c[0], c[1] != "random", c[1], int(c[2])))
     out = ["<!-- Written by bench/pq_report.py from priority_queue-results.json; do not edit. -->", ""]
     misses = []
-    for contender, title in CONTENDERS:
+    # Boost's only where the runs have them: pq_bench built without Boost times none.
+    timed = {name.split("/")[3] for b in builds for r in b["runs"] for name in r["median_ns"]}
+    for contender, title in [c for c in CONTENDERS if c[0] in timed]:
         out += [f"{title}, as a share of std::priority_queue's time:", "",
                 "| case | " + " | ".join(b["name"] for b in builds) + " |",
                 "|---" * (len(builds) + 1) + "|"]

@@ -5,6 +5,14 @@
 // slot i is i/2 and its children are 2i and 2i+1. Slot 0 is never used.
 // Every parent's key is at least as large as its children's, so the largest
 // key is always in slot 1. Keys are compared with < alone. Valid C++11 and later.
+//
+// Should a comparison or a copy of a key throw, no key is lost and none is
+// held twice, and the heap is a heap: Insert, DeleteMax and DeleteAt leave it
+// as it was (and DeleteMax's and DeleteAt's x may hold the key they took);
+// ChangeKey places the new key all the same, and Build leaves the heap empty,
+// having overwritten the old keys before it compares. HeapSort, should a
+// comparison throw, leaves every key in the array once, in no particular
+// order. Undo, below, says how.
 #pragma once
 
 #include <cstddef>
@@ -60,12 +68,15 @@ public:
         }
         // Unsigned indices: i/2 is a shift, and no index can overflow near INT_MAX.
         auto i = static_cast<std::size_t>(++count);
+        // Should a comparison or a copy throw, undo moves the keys back up and count back down.
+        Undo undo(*this, i);
         // Strictly smaller: an equal key stays below its parent.
         while (i > 1 && slots[i / 2].key < x.key) {
             slots[i] = slots[i / 2];
             i /= 2;
         }
         slots[i] = x;
+        undo.Dismiss();
     }
 
     // The largest element leaves slot 1, which becomes a hole. The last
@@ -80,22 +91,42 @@ public:
         x = slots[1];
         const Element<Type> last = slots[static_cast<std::size_t>(count)];
         --count;
+        // Should a comparison or a copy throw, undo moves the keys back, x's into slot 1.
+        Undo undo(*this, 1, x);
         slots[Sink(last.key)] = last;
+        undo.Dismiss();
         return &x;
     }
 
 private:
     // Slot s of a heap whose slot 1 is `first`. HeapSort's array has no slot
-    // 0, so no pointer before `first` is ever formed.
+    // 0, so no pointer before `first` is ever formed. A sink says, through
+    // `where`, which slot its hole is in as it leaves, for an Undo (below).
     class Slots {
     public:
-        explicit Slots(Element<Type>* first) : one(first) {}
+        explicit Slots(Element<Type>* first, std::size_t* hole = nullptr) : one(first), where(hole) {}
         // Written as one + slot - 1, not one[slot - 1], for speed alone: see
         // docs/benchmarks.md.
         Element<Type>& operator[](std::size_t slot) const { return *(one + slot - 1); }
 
+        void SayHole(std::size_t slot) const
+        {
+            if (where != nullptr) {
+                *where = slot;
+            }
+        }
+        std::size_t Hole(std::size_t otherwise) const { return where != nullptr ? *where : otherwise; }
+        // Points this view, and its copies from now on, at `cell`; returns where it pointed.
+        std::size_t* SayHoleTo(std::size_t* cell)
+        {
+            std::size_t* const was = where;
+            where = cell;
+            return was;
+        }
+
     private:
         Element<Type>* one;
+        std::size_t* where;
     };
 
     // The plain algorithm: the hole starts in slot i of a heap of n. While
@@ -105,6 +136,8 @@ private:
     // to rest.
     static std::size_t SinkOneLevel(Slots heap, std::size_t n, const Type& key, std::size_t i)
     {
+        // Should a comparison or a copy throw, this tells the caller's undo where the hole is.
+        const Report report(heap, i);
         for (std::size_t j = 2 * i; j <= n; j = 2 * i) {
             if (j < n && heap[j].key < heap[j + 1].key) {
                 ++j;
@@ -133,12 +166,15 @@ public:
                 return;
             }
         }
+        // Should a comparison or a copy throw, undo empties the heap: its old keys are overwritten.
+        Undo undo(*this);
         std::size_t slot = 1;
         for (; first != last; ++first) {
             slots[slot++] = *first;
         }
         count = static_cast<int>(n);
         BuildSlots(Heap(), n);
+        undo.Dismiss();
         removals = Removals();  // these contents have seen no removal
     }
 
@@ -150,7 +186,10 @@ public:
         if (slot < 1 || slot > count) {
             return false;
         }
+        // Should a comparison or a copy throw, the old key may be gone: undo places the new one anyway.
+        Replace undo(*this, slot, key);
         Place(static_cast<std::size_t>(slot), Element<Type>{key});
+        undo.Dismiss();
         return true;
     }
 
@@ -166,9 +205,12 @@ public:
         x = slots[i];
         const Element<Type> last = slots[static_cast<std::size_t>(count)];
         --count;
+        // Should a comparison or a copy throw, undo puts x's key back into slot i.
+        Undo undo(*this, i, x);
         if (i <= static_cast<std::size_t>(count)) {  // otherwise the last element itself left
             Place(i, last);
         }
+        undo.Dismiss();
         return &x;
     }
 
@@ -212,12 +254,14 @@ private:
     void HeapFull() const { std::cout << "Heap Full"; }
     void HeapEmpty() const { std::cout << "Heap Empty\n"; }
 
-    Slots Heap() { return Slots(&slots[1]); }
+    Slots Heap() { return Slots(&slots[1], &sink_hole); }
 
     // Puts `x` into the hole in slot i: it climbs as Insert's key does if its
     // parent is strictly smaller, and otherwise sinks as DeleteMax's does.
     void Place(std::size_t i, const Element<Type>& x)
     {
+        // Should a comparison or a copy throw, undo moves the keys back and the hole back to slot i.
+        Undo undo(Heap(), i);
         if (i > 1 && slots[i / 2].key < x.key) {
             do {
                 slots[i] = slots[i / 2];
@@ -227,6 +271,7 @@ private:
             i = SinkFrom(Heap(), static_cast<std::size_t>(count), x.key, i);
         }
         slots[i] = x;
+        undo.Dismiss();
     }
 
     // The build that MaxHeap::Build and HeapSort share: each parent, from the
@@ -235,7 +280,10 @@ private:
     {
         for (std::size_t i = n / 2; i >= 1; --i) {
             const Element<Type> x = heap[i];
+            // Should a comparison or a copy throw, undo moves the keys back, x into slot i.
+            Undo undo(heap, i, x);
             heap[SinkFrom(heap, n, x.key, i)] = x;
+            undo.Dismiss();
         }
     }
 
@@ -252,6 +300,7 @@ private:
     std::unique_ptr<Element<Type>[]> slots;
     int count;
     int capacity;
+    std::size_t sink_hole = 0;  // where a sink through Heap() says its hole is, for an Undo
 
     // ---- Faster removal for keys cheap to copy --------------------------
     //
@@ -311,6 +360,9 @@ private:
     // grandchildren.
     static std::size_t SinkTwoLevels(Slots heap, std::size_t n, const Type& key, std::size_t i)
     {
+        // As SinkOneLevel's. A step that returns j leaves it saying i: a key
+        // cheap to copy is trivially copied, so nothing can throw after it.
+        const Report report(heap, i);
         while (4 * i + 3 <= n) {
             // Whichever way this step goes, the next one reads keys among slots
             // 8i to 8i+7 and 16i to 16i+15: ask for them now, or a heap larger
@@ -377,6 +429,187 @@ private:
         static_cast<void>(slot);
 #endif
     }
+
+    // ---- Should a comparison or a copy throw ------------------------------
+    //
+    // An operation moves keys one level at a time along one path of the
+    // tree, into the hole that the key it places, held aside, leaves. Should
+    // a comparison or a copy throw part-way, the operation's Undo, made where
+    // the moves begin, runs as the exception leaves: each key on the path
+    // between the slot the hole started from and the slot it had reached
+    // goes back one level, to where it was, and what the operation had
+    // taken out goes back in. A climb's hole is its own index; a sink says
+    // where its hole is as it leaves (Report). Once done, the operation
+    // dismisses its Undo: unless something threw, none of this runs, and it
+    // copies no key. Should a copy throw again while Undo copies, it stops
+    // there, since an exception must not leave a destructor, and the heap
+    // may then hold a key twice.
+
+    // Whether a comparison or a copy of a key can throw at all. Where neither
+    // can (int), nothing of the undo is kept: not even where a sink's hole is.
+    template <class Key>
+    static auto NothrowLess(int)
+        -> std::integral_constant<bool, noexcept(std::declval<const Key&>() < std::declval<const Key&>())>;
+    template <class Key>
+    static std::false_type NothrowLess(...);
+    static constexpr bool kMayThrow = !decltype(NothrowLess<Type>(0))::value ||
+                                      !std::is_nothrow_copy_constructible<Element<Type>>::value ||
+                                      !std::is_nothrow_copy_assignable<Element<Type>>::value;
+
+    // Puts back what a climb or a sink from `start` had moved before its hole
+    // got to `hole`: each key between them goes back one level, and the hole
+    // is at `start` again. A hole above `start` is a climb's, whose keys had
+    // moved down; one below it, a sink's, whose keys had moved up.
+    static void MoveBack(Slots heap, std::size_t start, std::size_t hole)
+    {
+        while (hole < start) {
+            std::size_t below = start;  // the slot under the hole, on the way to start
+            while (below / 2 != hole) {
+                below /= 2;
+            }
+            heap[hole] = heap[below];
+            hole = below;
+        }
+        for (; hole > start; hole /= 2) {
+            heap[hole] = heap[hole / 2];
+        }
+    }
+
+    class Undo {
+    public:
+        // Insert's climb from the new slot i: count goes back down too.
+        Undo(MaxHeap& heap, const std::size_t& i) : Undo(heap.Heap(), i, &i, nullptr)
+        {
+            owner = &heap;
+            count_back = heap.count - 1;
+        }
+        // DeleteMax's and DeleteAt's sink from `slot`: x, which left it, goes
+        // back in, and count back up.
+        Undo(MaxHeap& heap, std::size_t slot, const Element<Type>& x) : Undo(heap.Heap(), slot, nullptr, &x)
+        {
+            owner = &heap;
+            count_back = heap.count + 1;
+        }
+        // Build's: the old keys are overwritten by then, and the heap is left empty.
+        explicit Undo(MaxHeap& heap) : Undo(heap.Heap(), 1, nullptr, nullptr) { owner = &heap; }
+        // Place's climb or sink from slot i: the hole goes back to i, for its caller.
+        Undo(Slots heap, const std::size_t& i) : Undo(heap, i, &i, nullptr) {}
+        // BuildSlots' and HeapSort's sink from `slot`, which says its hole to
+        // this Undo through `heap` while it lives: x, which left the slot, goes
+        // back in.
+        Undo(Slots& heap, std::size_t slot, const Element<Type>& x) : Undo(heap, slot, nullptr, &x, &hole)
+        {
+            if (kMayThrow) {
+                caller = &heap;
+                caller_had = heap.SayHoleTo(&hole);
+            }
+        }
+        Undo(const Undo&) = delete;
+        Undo& operator=(const Undo&) = delete;
+        ~Undo()
+        {
+            if (caller != nullptr) {
+                caller->SayHoleTo(caller_had);
+            }
+            if (!kMayThrow || !armed) {
+                return;
+            }
+            try {
+                MoveBack(view, start, climb != nullptr && *climb < start ? *climb : view.Hole(start));
+                view.SayHole(start);
+                if (refill != nullptr) {
+                    view[start] = *refill;
+                }
+                if (owner != nullptr) {
+                    owner->count = count_back;
+                }
+            } catch (...) {  // one exception is already on its way out
+            }
+        }
+        void Dismiss() { armed = false; }
+
+    private:
+        Undo(Slots heap, std::size_t slot, const std::size_t* i, const Element<Type>* x,
+             std::size_t* cell = nullptr)
+            : view(heap),
+              start(slot),
+              climb(i),
+              refill(x)
+        {
+            if (kMayThrow && cell != nullptr) {
+                view.SayHoleTo(cell);
+            }
+            if (kMayThrow) {
+                view.SayHole(start);
+            }
+        }
+
+        Slots view;
+        std::size_t start;
+        const std::size_t* climb;     // a climb's index, which is its hole
+        const Element<Type>* refill;  // what goes back into `start`
+        MaxHeap* owner = nullptr;     // whose count goes back to count_back
+        int count_back = 0;
+        std::size_t hole = 0;     // where a sink says its hole is, if the heap has no place for it
+        Slots* caller = nullptr;  // the view pointed at `hole`, and where it pointed before
+        std::size_t* caller_had = nullptr;
+        bool armed = true;
+    };
+
+    // ChangeKey's: once a key has moved into the slot its old key is gone, so
+    // the new key is placed all the same. Should that throw too, Place's own
+    // Undo puts back its moves, and the new key is left in the slot.
+    class Replace {
+    public:
+        Replace(MaxHeap& heap, int slot, const Type& key)
+            : owner(heap),
+              at(static_cast<std::size_t>(slot)),
+              new_key(key)
+        {
+        }
+        Replace(const Replace&) = delete;
+        Replace& operator=(const Replace&) = delete;
+        ~Replace()
+        {
+            if (!armed) {
+                return;
+            }
+            try {
+                owner.Place(at, Element<Type>{new_key});
+            } catch (...) {
+                try {
+                    owner.slots[at] = Element<Type>{new_key};
+                } catch (...) {  // one exception is already on its way out
+                }
+            }
+        }
+        void Dismiss() { armed = false; }
+
+    private:
+        MaxHeap& owner;
+        std::size_t at;
+        const Type& new_key;
+        bool armed = true;
+    };
+
+    // Says, as a sink leaves, by a return or by an exception, which slot its
+    // hole is in: the caller's Undo moves the keys back from there.
+    class Report {
+    public:
+        Report(Slots heap, const std::size_t& i) : view(heap), hole(i) {}
+        Report(const Report&) = delete;
+        Report& operator=(const Report&) = delete;
+        ~Report()
+        {
+            if (kMayThrow) {
+                view.SayHole(hole);
+            }
+        }
+
+    private:
+        Slots view;
+        const std::size_t& hole;
+    };
 };
 
 // Sorts [first, last) by key, ascending, in place and with no allocation:
@@ -388,13 +621,16 @@ void HeapSort(Element<Type>* first, Element<Type>* last)
 {
     using Heap = MaxHeap<Type>;
     const auto n = static_cast<std::size_t>(last - first);
-    const typename Heap::Slots heap(first);
+    typename Heap::Slots heap(first);
     Heap::BuildSlots(heap, n);
     typename Heap::Removals removals;
     for (std::size_t m = n; m > 1; --m) {
         const Element<Type> x = heap[1];
         const Element<Type> end = heap[m];
+        // Should a comparison or a copy throw, undo moves the keys back, x into slot 1.
+        typename Heap::Undo undo(heap, 1, x);
         heap[removals.Sink(heap, m - 1, end.key)] = end;
+        undo.Dismiss();
         heap[m] = x;
     }
 }

@@ -7,16 +7,29 @@
 // and 2i+2. The top is the largest element under Compare, as in std. The
 // sink is a copy of MaxHeap's, adapted to that layout and to the comparator,
 // rather than a call into it: MaxHeap stays one file to copy, and a test holds
-// the two to the same moves. Valid C++11 and later.
+// the two to the same moves.
+//
+// Should a comparison or a move throw, push, emplace and pop leave the queue
+// as it was (the strong guarantee), as long as a move that throws leaves its
+// source as it was, as a copy does; a constructor that throws leaves no
+// queue. Valid C++11 and later, with exceptions or without.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// empty() is [[nodiscard]] where the language has the attribute, as std's is.
+#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
+#define HEAP_PRIORITY_QUEUE_NODISCARD [[nodiscard]]
+#else
+#define HEAP_PRIORITY_QUEUE_NODISCARD
+#endif
 
 namespace heap {
 
@@ -43,20 +56,166 @@ struct IsPlainOrder<std::greater<>, T> : std::true_type {
 };
 #endif
 
-// Whether swapping two A and swapping two B cannot throw, swap looked up as
-// a call to swap after `using std::swap` looks it up.
+template <class...>
+struct Void {
+    using type = void;
+};
+
+// Whether swapping two A and swapping two B cannot throw, and whether two A
+// can be swapped at all, swap looked up as a call to swap after
+// `using std::swap` looks it up.
 using std::swap;
 template <class A, class B>
 struct NothrowSwappable {
     static constexpr bool value = noexcept(swap(std::declval<A&>(), std::declval<A&>()))&& noexcept(
         swap(std::declval<B&>(), std::declval<B&>()));
 };
+template <class A, class = void>
+struct Swappable : std::false_type {
+};
+template <class A>
+struct Swappable<A, typename Void<decltype(swap(std::declval<A&>(), std::declval<A&>()))>::type>
+    : std::true_type {
+};
+
+// What std takes for an input iterator, at the least: a pointer, or a class
+// whose iterator category is input or better. An int is none.
+template <class It, class = void>
+struct IsInputIterator : std::false_type {
+};
+template <class T>
+struct IsInputIterator<T*, void> : std::true_type {
+};
+template <class It>
+struct IsInputIterator<It, typename Void<typename It::iterator_category>::type>
+    : std::is_convertible<typename It::iterator_category, std::input_iterator_tag> {
+};
+
+// What std takes for an allocator, at the least: it names a value_type and
+// can allocate.
+template <class A, class = void>
+struct IsAllocator : std::false_type {
+};
+template <class A>
+struct IsAllocator<
+    A, typename Void<typename A::value_type, decltype(std::declval<A&>().allocate(std::size_t()))>::type>
+    : std::true_type {
+};
+
+// What the queue asks of its container and its order, said where it is
+// declared, as max_heap.h says what it asks of a key.
+template <class C, class = void>
+struct HasRandomAccess : std::false_type {
+};
+template <class C>
+struct HasRandomAccess<C, typename Void<typename C::iterator>::type>
+    : std::is_convertible<typename std::iterator_traits<typename C::iterator>::iterator_category,
+                          std::random_access_iterator_tag> {
+};
+template <class C, class = void>
+struct HasEnds : std::false_type {
+};
+template <class C>
+struct HasEnds<
+    C, typename Void<decltype(std::declval<C&>().front()),
+                     decltype(std::declval<C&>().push_back(std::declval<const typename C::value_type&>())),
+                     decltype(std::declval<C&>().pop_back())>::type> : std::true_type {
+};
+template <class Compare, class T, class = void>
+struct Calls : std::false_type {
+};
+template <class Compare, class T>
+struct Calls<Compare, T,
+             typename Void<decltype(static_cast<bool>(std::declval<Compare&>()(
+                 std::declval<const T&>(), std::declval<const T&>())))>::type> : std::true_type {
+};
+template <class T, class = void>
+struct HasLess : std::false_type {
+};
+template <class T>
+struct HasLess<
+    T, typename Void<decltype(static_cast<bool>(std::declval<const T&>() < std::declval<const T&>()))>::type>
+    : std::true_type {
+};
+template <class T, class = void>
+struct HasGreater : std::false_type {
+};
+template <class T>
+struct HasGreater<
+    T, typename Void<decltype(static_cast<bool>(std::declval<const T&>() > std::declval<const T&>()))>::type>
+    : std::true_type {
+};
+// std::less<T> and std::greater<T> can be called on any two T: what they
+// need is T's own < or >.
+template <class Compare, class T>
+struct Orders : Calls<Compare, T> {
+};
+template <class T>
+struct Orders<std::less<T>, T> : HasLess<T> {
+};
+template <class T>
+struct Orders<std::greater<T>, T> : HasGreater<T> {
+};
+
+// Whether comparing two T by the order can throw: std::less and std::greater
+// compare with T's own < and >, which for int cannot; any other order may.
+template <class Compare, class T>
+struct NothrowOrder : std::false_type {
+};
+template <class T>
+struct NothrowOrder<std::less<T>, T>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() < std::declval<const T&>())> {
+};
+template <class T>
+struct NothrowOrder<std::greater<T>, T>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() > std::declval<const T&>())> {
+};
+
+template <class It>
+using IfIterator = typename std::enable_if<IsInputIterator<It>::value>::type;
+template <class Container, class A>
+using IfUsesAllocator = typename std::enable_if<std::uses_allocator<Container, A>::value>::type;
+
+// Runs an undo while an exception leaves the scope, where a second one must
+// not leave the destructor that runs it: that one is dropped, and the undo
+// stops where it threw. Without exceptions nothing throws, and nothing is
+// caught.
+template <class Undo>
+void Quietly(const Undo& undo) noexcept
+{
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+    try {
+        undo();
+    } catch (...) {  // one exception is already on its way out
+    }
+#else
+    undo();
+#endif
+}
 
 }  // namespace detail
 
 template <class T, class Container = std::vector<T>,
           class Compare = std::less<typename Container::value_type>>
 class priority_queue {
+    static_assert(
+        std::is_same<T, typename Container::value_type>::value,
+        "heap::priority_queue<T, Container>: T must be the container's value_type, the type it holds");
+    static_assert(
+        detail::HasRandomAccess<Container>::value,
+        "heap::priority_queue's container needs random-access iterators, as std::vector and std::deque "
+        "have: a key's children are found by their index");
+    static_assert(
+        detail::HasEnds<Container>::value,
+        "heap::priority_queue's container needs front(), push_back() and pop_back(): the queue grows and "
+        "shrinks at its end");
+
+    // Constructors that take iterators or an allocator exist only for them, as std's.
+    template <class It>
+    using IfIterator = detail::IfIterator<It>;
+    template <class Alloc>
+    using IfUsesAllocator = detail::IfUsesAllocator<Container, Alloc>;
+
 public:
     using container_type = Container;
     using value_compare = Compare;
@@ -65,8 +224,14 @@ public:
     using reference = typename Container::reference;
     using const_reference = typename Container::const_reference;
 
-    priority_queue() : priority_queue(Compare(), Container()) {}
-    explicit priority_queue(const Compare& compare) : priority_queue(compare, Container()) {}
+    // Empty: the container and the order are made in place, and no heap is made of nothing.
+    priority_queue() noexcept(std::is_nothrow_default_constructible<Container>::value&&
+                                  std::is_nothrow_default_constructible<Compare>::value)
+        : c(),
+          comp()
+    {
+    }
+    explicit priority_queue(const Compare& compare) : c(), comp(compare) {}
     priority_queue(const Compare& compare, const Container& container) : c(container), comp(compare)
     {
         MakeHeap();
@@ -76,19 +241,25 @@ public:
         MakeHeap();
     }
 
-    // The range goes after what the container already holds, and the whole
-    // is made a heap at once, in linear time.
-    template <class InputIt>
+    // A range alone is the container's own contents, made from it; given a
+    // container, the range goes after what it holds. Either way the whole is
+    // made a heap at once, in linear time.
+    template <class InputIt, class = IfIterator<InputIt>>
     priority_queue(InputIt first, InputIt last, const Compare& compare = Compare())
-        : priority_queue(first, last, compare, Container())
+        : c(first, last),
+          comp(compare)
     {
+        MakeHeap();
     }
-    template <class InputIt>
+    template <class InputIt, class = IfIterator<InputIt>>
     priority_queue(InputIt first, InputIt last, const Compare& compare, const Container& container)
-        : priority_queue(first, last, compare, Container(container))
+        : c(container),
+          comp(compare)
     {
+        c.insert(c.end(), first, last);
+        MakeHeap();
     }
-    template <class InputIt>
+    template <class InputIt, class = IfIterator<InputIt>>
     priority_queue(InputIt first, InputIt last, const Compare& compare, Container&& container)
         : c(std::move(container)),
           comp(compare)
@@ -99,36 +270,31 @@ public:
 
     // Allocator-extended, for a queue held in a container that passes its
     // allocator on (std::scoped_allocator_adaptor, pmr).
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     explicit priority_queue(const Alloc& alloc) : c(alloc),
                                                   comp()
     {
     }
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, const Alloc& alloc) : c(alloc),
                                                                  comp(compare)
     {
     }
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, const Container& container, const Alloc& alloc)
         : c(container, alloc),
           comp(compare)
     {
         MakeHeap();
     }
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const Compare& compare, Container&& container, const Alloc& alloc)
         : c(std::move(container), alloc),
           comp(compare)
     {
         MakeHeap();
     }
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(const priority_queue& other, const Alloc& alloc)
         : c(other.c, alloc),
           comp(other.comp),
@@ -136,8 +302,7 @@ public:
           paths_repeat(other.paths_repeat)
     {
     }
-    template <class Alloc,
-              class = typename std::enable_if<std::uses_allocator<Container, Alloc>::value>::type>
+    template <class Alloc, class = IfUsesAllocator<Alloc>>
     priority_queue(priority_queue&& other, const Alloc& alloc)
         : c(std::move(other.c), alloc),
           comp(std::move(other.comp)),
@@ -145,8 +310,39 @@ public:
           paths_repeat(other.paths_repeat)
     {
     }
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
+    priority_queue(InputIt first, InputIt last, const Alloc& alloc) : c(first, last, alloc),
+                                                                      comp()
+    {
+        MakeHeap();
+    }
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
+    priority_queue(InputIt first, InputIt last, const Compare& compare, const Alloc& alloc)
+        : c(first, last, alloc),
+          comp(compare)
+    {
+        MakeHeap();
+    }
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
+    priority_queue(InputIt first, InputIt last, const Compare& compare, const Container& container,
+                   const Alloc& alloc)
+        : c(container, alloc),
+          comp(compare)
+    {
+        c.insert(c.end(), first, last);
+        MakeHeap();
+    }
+    template <class InputIt, class Alloc, class = IfIterator<InputIt>, class = IfUsesAllocator<Alloc>>
+    priority_queue(InputIt first, InputIt last, const Compare& compare, Container&& container,
+                   const Alloc& alloc)
+        : c(std::move(container), alloc),
+          comp(compare)
+    {
+        c.insert(c.end(), first, last);
+        MakeHeap();
+    }
 
-    bool empty() const { return c.empty(); }
+    HEAP_PRIORITY_QUEUE_NODISCARD bool empty() const { return c.empty(); }
     size_type size() const { return c.size(); }
     // The largest element; the queue must not be empty.
     const_reference top() const { return c.front(); }
@@ -168,16 +364,27 @@ public:
         Climb();
     }
 
-    // The top leaves index 0, which becomes a hole; the last element, whose
-    // index the shrunk queue no longer has, is placed again from the root
-    // down. The queue must not be empty.
+    // The top leaves index 0, which becomes a hole, and is kept aside until
+    // the pop is done. The last element, whose index the shrunk queue no
+    // longer has, sinks from the root while it stays where it is, and moves
+    // once, to where it comes to rest; then the end goes. The queue must not
+    // be empty.
     void pop()
     {
-        value_type last = std::move(c.back());
-        c.pop_back();
-        if (!c.empty()) {
-            c.begin()[static_cast<Difference>(Sink(last))] = std::move(last);
+        const std::size_t n = c.size() - 1;
+        if (n > 0) {
+            value_type top = std::move(c.front());
+            std::size_t hole = 0;
+            // Should a comparison or a move throw, the keys moved up go back
+            // down and the top back into index 0: the queue is as it was.
+            auto undo = OnThrow([&] {
+                Unsink(0, hole);
+                At(0) = std::move(top);
+            });
+            At(Sink(c.back(), n, hole)) = std::move(c.back());
+            undo.Dismiss();
         }
+        c.pop_back();
     }
 
     void swap(priority_queue& other) noexcept(detail::NothrowSwappable<Container, Compare>::value)
@@ -196,53 +403,148 @@ protected:
 private:
     using Difference = typename Container::difference_type;
 
-    void MakeHeap() { std::make_heap(c.begin(), c.end(), comp); }
+    void MakeHeap()
+    {
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
+        std::make_heap(c.begin(), c.end(), comp);
+    }
 
-    value_type& At(std::size_t i) { return c.begin()[static_cast<Difference>(i)]; }
+    // A proxy, not a value_type&, where the container hands out proxies (vector<bool>).
+    reference At(std::size_t i) { return c.begin()[static_cast<Difference>(i)]; }
+
+    // push, emplace and pop move keys one level at a time along one path of
+    // the tree, into the hole the key they place leaves. Should a comparison
+    // or a move throw part-way, their Undo, made where the moves begin, runs
+    // as the exception leaves: each key on the path between where the hole
+    // began and where it got to goes back one level, to where it was. A
+    // climb's hole is its own index; a sink says where its hole is as it
+    // leaves (Report). Once done, the operation dismisses its Undo: unless
+    // something threw, none of it runs.
+    //
+    // Where neither a comparison nor a move can throw (int under std::less),
+    // nothing of the undo is kept.
+    static constexpr bool kMayThrow = !detail::NothrowOrder<Compare, value_type>::value ||
+                                      !std::is_nothrow_move_constructible<value_type>::value ||
+                                      !std::is_nothrow_move_assignable<value_type>::value;
+
+    // Runs `undo` as it leaves its scope, unless dismissed.
+    template <class F>
+    class Undo {
+    public:
+        explicit Undo(F undo) : run(std::move(undo)) {}
+        Undo(Undo&& other) noexcept : run(std::move(other.run)), armed(other.armed) { other.armed = false; }
+        Undo(const Undo&) = delete;
+        Undo& operator=(const Undo&) = delete;
+        Undo& operator=(Undo&&) = delete;
+        ~Undo()
+        {
+            if (kMayThrow && armed) {
+                detail::Quietly(run);
+            }
+        }
+        void Dismiss() { armed = false; }
+
+    private:
+        F run;
+        bool armed = true;
+    };
+    template <class F>
+    static Undo<F> OnThrow(F undo)
+    {
+        return Undo<F>(std::move(undo));
+    }
 
     // The new element climbs from the last index: while its parent is
     // strictly smaller, the parent moves down into its place. An equal
     // element stays below its parent, as in MaxHeap's Insert.
     void Climb()
     {
-        std::size_t i = c.size() - 1;
-        if (i == 0 || !comp(At((i - 1) / 2), At(i))) {
-            return;
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
+        const std::size_t last = c.size() - 1;
+        std::size_t i = last;
+        // Should a comparison or a move throw, the keys moved down go back up
+        // and the new element leaves: the queue is as it was.
+        auto undo = OnThrow([&] {
+            Unclimb(last, i);
+            c.pop_back();
+        });
+        if (i > 0 && comp(At((i - 1) / 2), At(i))) {
+            value_type value = std::move(At(i));
+            do {
+                At(i) = std::move(At((i - 1) / 2));
+                i = (i - 1) / 2;
+            } while (i > 0 && comp(At((i - 1) / 2), value));
+            At(i) = std::move(value);
         }
-        value_type value = std::move(At(i));
-        do {
-            At(i) = std::move(At((i - 1) / 2));
-            i = (i - 1) / 2;
-        } while (i > 0 && comp(At((i - 1) / 2), value));
-        At(i) = std::move(value);
+        undo.Dismiss();
     }
 
     // Everything below is MaxHeap's faster removal (max_heap.h says why
     // there are two loops and how the chooser picks one), on indices shifted
     // by one: MaxHeap's slot s is index s-1 here, so its slot 1 is index 0,
-    // and "key < x" is comp(key, x).
+    // and "key < x" is comp(key, x). The heap is the first n elements: pop's
+    // key, the last one, stays behind them while it sinks.
     //
-    // Where keys are not cheap to copy, or the order is not one known to be
-    // cheap and free of effects, the plain loop alone.
+    // Where keys are not cheap to copy, where the order is not one known to
+    // be cheap and free of effects, or where the container hands out proxies,
+    // which have no address to load ahead, the plain loop alone.
     static constexpr bool kFast = std::is_trivially_copyable<value_type>::value && sizeof(value_type) <= 16 &&
-                                  detail::IsPlainOrder<Compare, value_type>::value;
+                                  detail::IsPlainOrder<Compare, value_type>::value &&
+                                  std::is_same<reference, value_type&>::value;
 
-    std::size_t Sink(const value_type& key)
+    // Each sink says where its hole is, in `hole`, as it leaves, by a return
+    // or by an exception.
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        if (!kFast) {
-            return SinkOneLevel(key);
-        }
-        const std::size_t rest = paths_repeat ? SinkOneLevel(key) : SinkTwoLevels(key);
+        static_assert(
+            detail::Orders<Compare, value_type>::value,
+            "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
+            "alone");
+        return Sink(key, n, hole, std::integral_constant<bool, kFast>());
+    }
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*fast*/)
+    {
+        return SinkOneLevel(key, n, hole);
+    }
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::true_type /*fast*/)
+    {
+        // Held here, not read at the container's end at every comparison.
+        const value_type aside = key;
+        const std::size_t rest = paths_repeat ? SinkOneLevel(aside, n, hole) : SinkTwoLevels(aside, n, hole);
         // MaxHeap's rest / 2 == last_rest / 2, on its slot numbers.
         paths_repeat = (rest + 1) / 2 == (last_rest + 1) / 2;
         last_rest = rest;
         return rest;
     }
 
-    std::size_t SinkOneLevel(const value_type& key)
+    // Says, as a sink leaves, which index its hole is in.
+    class Report {
+    public:
+        Report(const std::size_t& i, std::size_t& hole) : index(i), said(hole) {}
+        Report(const Report&) = delete;
+        Report& operator=(const Report&) = delete;
+        ~Report()
+        {
+            if (kMayThrow) {
+                said = index;
+            }
+        }
+
+    private:
+        const std::size_t& index;
+        std::size_t& said;
+    };
+
+    std::size_t SinkOneLevel(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        const std::size_t n = c.size();
         std::size_t i = 0;
+        const Report report(i, hole);
         for (std::size_t j = 1; j < n; j = 2 * i + 1) {
             if (j + 1 < n && comp(At(j), At(j + 1))) {
                 ++j;
@@ -258,14 +560,16 @@ private:
 
     using Ahead = typename std::conditional<kFast, const value_type, const value_type&>::type;
 
-    std::size_t SinkTwoLevels(const value_type& key)
+    // A step that returns j leaves its report at i, the hole a level up: its
+    // keys are trivially copyable, so nothing can throw after it.
+    std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        const std::size_t n = c.size();
         std::size_t i = 0;
+        const Report report(i, hole);
         // While the hole has all four grandchildren, 4i+3 to 4i+6.
         while (4 * i + 6 < n) {
             // The next step reads among 8i+7 to 8i+14, the one after among
-            // 16i+15 to 16i+30; only indices inside the container.
+            // 16i+15 to 16i+30; only indices of the heap.
             if (8 * i + 14 < n) {
                 Prefetch(8 * i + 7);
                 Prefetch(8 * i + 14);
@@ -317,18 +621,87 @@ private:
 #endif
     }
 
+    // What a sink from `top` had moved before its hole got to `hole`, put
+    // back: each key between them goes back down a level, and the hole is at
+    // `top` again.
+    void Unsink(std::size_t top, std::size_t hole)
+    {
+        for (; hole != top; hole = (hole - 1) / 2) {
+            At(hole) = std::move(At((hole - 1) / 2));
+        }
+    }
+    // The same for a climb from `bottom`: each key goes back up a level.
+    void Unclimb(std::size_t bottom, std::size_t hole)
+    {
+        while (hole != bottom) {
+            std::size_t below = bottom;  // the index under the hole, on the way to bottom
+            while ((below - 1) / 2 != hole) {
+                below = (below - 1) / 2;
+            }
+            At(hole) = std::move(At(below));
+            hole = below;
+        }
+    }
+
     // Where the last removal's element came to rest, and whether it was
     // below the same index as the one before it: see Sink.
     std::size_t last_rest = 0;
     bool paths_repeat = false;
 };
 
-template <class T, class Container, class Compare>
+template <class T, class Container, class Compare,
+          class = typename std::enable_if<detail::Swappable<Container>::value &&
+                                          detail::Swappable<Compare>::value>::type>
 void swap(priority_queue<T, Container, Compare>& a,
           priority_queue<T, Container, Compare>& b) noexcept(noexcept(a.swap(b)))
 {
     a.swap(b);
 }
+
+// The deduction guides of std's, from C++17 on: each takes only what std
+// takes for an iterator, an order, a container or an allocator where it
+// names one.
+#if defined(__cpp_deduction_guides) && __cpp_deduction_guides >= 201703L
+namespace detail {
+template <class It>
+using IterValue = typename std::iterator_traits<It>::value_type;
+template <class A>
+using IfNotAllocator = typename std::enable_if<!IsAllocator<A>::value>::type;
+template <class A>
+using IfAllocator = typename std::enable_if<IsAllocator<A>::value>::type;
+}  // namespace detail
+
+template <class Compare, class Container, class = detail::IfNotAllocator<Compare>,
+          class = detail::IfNotAllocator<Container>>
+priority_queue(Compare, Container) -> priority_queue<typename Container::value_type, Container, Compare>;
+
+template <class InputIt, class Compare = std::less<detail::IterValue<InputIt>>,
+          class Container = std::vector<detail::IterValue<InputIt>>, class = detail::IfIterator<InputIt>,
+          class = detail::IfNotAllocator<Compare>, class = detail::IfNotAllocator<Container>>
+priority_queue(InputIt, InputIt, Compare = Compare(), Container = Container())
+    -> priority_queue<detail::IterValue<InputIt>, Container, Compare>;
+
+template <class Compare, class Container, class Alloc, class = detail::IfNotAllocator<Compare>,
+          class = detail::IfNotAllocator<Container>, class = detail::IfUsesAllocator<Container, Alloc>>
+priority_queue(Compare, Container, Alloc)
+    -> priority_queue<typename Container::value_type, Container, Compare>;
+
+template <class InputIt, class Alloc, class = detail::IfIterator<InputIt>, class = detail::IfAllocator<Alloc>>
+priority_queue(InputIt, InputIt, Alloc)
+    -> priority_queue<detail::IterValue<InputIt>, std::vector<detail::IterValue<InputIt>, Alloc>,
+                      std::less<detail::IterValue<InputIt>>>;
+
+template <class InputIt, class Compare, class Alloc, class = detail::IfIterator<InputIt>,
+          class = detail::IfNotAllocator<Compare>, class = detail::IfAllocator<Alloc>>
+priority_queue(InputIt, InputIt, Compare, Alloc)
+    -> priority_queue<detail::IterValue<InputIt>, std::vector<detail::IterValue<InputIt>, Alloc>, Compare>;
+
+template <class InputIt, class Compare, class Container, class Alloc, class = detail::IfIterator<InputIt>,
+          class = detail::IfNotAllocator<Compare>, class = detail::IfNotAllocator<Container>,
+          class = detail::IfUsesAllocator<Container, Alloc>>
+priority_queue(InputIt, InputIt, Compare, Container, Alloc)
+    -> priority_queue<typename Container::value_type, Container, Compare>;
+#endif
 
 }  // namespace heap
 
@@ -338,3 +711,5 @@ struct uses_allocator<heap::priority_queue<T, Container, Compare>, Alloc>
     : uses_allocator<Container, Alloc>::type {
 };
 }  // namespace std
+
+#undef HEAP_PRIORITY_QUEUE_NODISCARD

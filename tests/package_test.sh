@@ -1,9 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs the project from its build tree, checks that the licence is beside
-# the header and the programs, then builds and runs a user's project against
-# the installed package: a program at every standard it lists, and each of the
-# README's example programs, whose output must be the one the README shows.
+# Installs the headers and their package alone, as the component `heap`, and
+# checks that these and the licence are all it installs, and that a whole
+# install puts the licence beside the programs too. Then builds and runs a
+# user's project against that package: a program at every standard it lists,
+# and each of the README's example programs, whose output must be the one the
+# README shows. Then the same project again, with a copy of the repository's
+# tracked files added as its subproject and every optional package hidden: it
+# must build the very same targets, and nothing of the repository's own.
 # usage: package_test.sh BUILD_DIR CXX_COMPILER CONSUMER_SOURCE_DIR README (beside LICENSE)
 set -u
 build=$1 cxx=$2 consumer=$3 readme=$4
@@ -32,15 +36,32 @@ for section in "Using the heap" "Which heap to use"; do
   [ "$k" -gt 1 ] || fail "no cpp block and text block under '$section' in $readme"
 done
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
-for licence in include/heap/LICENSE share/doc/priority_queues/LICENSE; do
-  cmp "$(dirname "$readme")/LICENSE" "$work/prefix/$licence" || fail "the install tree has no LICENSE as $licence"
+source=$(dirname "$readme")
+cmake --install "$build" --prefix "$work/prefix" --component heap >"$work/install.log" ||
+  fail "install: $(cat "$work/install.log")"
+(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
+printf '%s\n' include/heap/LICENSE include/heap/max_heap.h include/heap/priority_queue.h \
+  share/cmake/heap/heapConfig.cmake share/cmake/heap/heapConfigVersion.cmake >"$work/component"
+diff "$work/component" "$work/installed" >"$work/diff" ||
+  fail "the component heap should install (<) but installs (>): $(cat "$work/diff")"
+cmake --install "$build" --prefix "$work/all" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+for licence in "$work/prefix/include/heap/LICENSE" "$work/all/share/doc/priority_queues/LICENSE"; do
+  cmp "$source/LICENSE" "$licence" || fail "the install tree has no LICENSE as $licence"
 done
 
+# One folder of the user's builds: NAME VERSION [CMAKE_ARG...]. The targets
+# are listed by `make help`, so Makefiles it is, less those of the install
+# rules that a subproject brings and a package has not.
 configure() {
-  cmake -S "$consumer" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$2" -DREADME_EXAMPLES="${examples#;}" \
-    >"$work/$1.log" 2>&1
+  name=$1 version=$2
+  shift 2
+  cmake -S "$consumer" -B "$work/$name" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DHEAP_VERSION="$version" -DREADME_EXAMPLES="${examples#;}" "$@" \
+    >"$work/$name.log" 2>&1
+}
+targets() {
+  cmake --build "$work/$1" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p' |
+    grep -v -e '^install' -e '^list_install_components$' | sort
 }
 
 # Same major version only: 1.0 is found, 2.0 is refused.
@@ -67,4 +88,21 @@ while [ "$k" -lt "$n" ]; do
     fail "the README's example $k wrote: $(cat "$work/readme_example_$k.out")"
   k=$((k + 1))
 done
-echo "ok: $ran standards, and the README's $((n - 1)) examples"
+
+mkdir "$work/copy"
+(cd "$source" && git ls-files -z | tar --null -T - -cf -) | (cd "$work/copy" && tar -xf -) ||
+  fail "cannot copy the tracked files of $source"
+configure subproject 1.0 -DHEAP_SOURCE_DIR="$work/copy" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Boost=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON || fail "configure as a subproject: $(cat "$work/subproject.log")"
+targets build >"$work/targets.package"
+targets subproject >"$work/targets.subproject"
+diff "$work/targets.package" "$work/targets.subproject" >"$work/diff" ||
+  fail "with the package (<) and as a subproject (>), the targets differ: $(cat "$work/diff")"
+! grep -E '^(BUILD_TESTING|HEAP_STEPPER_PAGE|FUZZ_SECONDS)[:=]' "$work/subproject/CMakeCache.txt" ||
+  fail "as a subproject the repository set up more than its library"
+cmake --build "$work/subproject" $parallel >"$work/make.log" 2>&1 || fail "build as a subproject: $(cat "$work/make.log")"
+for program in "$work"/subproject/consumer_cxx*; do
+  "$program" || fail "$program, with the subproject"
+done
+echo "ok: $ran standards, the README's $((n - 1)) examples, and the same as a subproject"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // heap::priority_queue as a project that turns exceptions off uses it: C++11,
-// -fno-exceptions, strict warnings as errors (see CMakeLists.txt). Every
-// member is instantiated, for a key that can be copied and for one that can
-// only be moved, and what they give is checked.
+// -fno-exceptions, strict warnings as errors (see CMakeLists.txt), and once
+// more in libstdc++'s debug mode. Every member is instantiated, for a key
+// that can be copied, for one that can only be moved and for vector<bool>'s
+// proxies, and what they give is checked.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -24,6 +25,13 @@ void Check(bool ok, const char* what)
 
 struct ByValue {
     bool operator()(const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) const { return *a < *b; }
+};
+
+// A comparator that takes its address away: debug mode's heap algorithms
+// need it, and an empty queue must run none of them.
+struct NoAddress {
+    bool operator()(int a, int b) const { return a < b; }
+    void operator&() const = delete;
 };
 
 // Sees the protected members, as a class derived from std's does.
@@ -68,6 +76,20 @@ int main()
     Check(*moves.top() == 7, "move-only keys, 7 on top");
     moves.pop();
     Check(*moves.top() == 5 && moves.size() == 2, "then 5");
+
+    heap::priority_queue<int, std::vector<int>, NoAddress> no_address;
+    no_address.push(2);
+    no_address.emplace(5);
+    no_address.pop();
+    Check(no_address.size() == 1 && no_address.top() == 2, "a comparator without an address");
+
+    heap::priority_queue<bool> bits;
+    bits.push(false);
+    bits.push(true);
+    bits.push(false);
+    Check(bits.top(), "true on top of the bits");
+    bits.pop();
+    Check(!bits.top() && bits.size() == 2, "then false");
 
     if (failures == 0) {
         std::printf("ok\n");

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // heap::priority_queue against std::priority_queue on random operations, for
 // each kind of key and order it promises to take; against MaxHeap move for
-// move, since its sink is a copy of MaxHeap's; and the parts of std's
-// interface that a drop-in must have.
+// move, since its sink is a copy of MaxHeap's; and std's interface, as the
+// standard words it: what it constructs from and what it deduces, from the
+// same arguments as std or, where this library's std lacks a guide, the
+// standard's own type.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <iomanip>
+#include <iterator>
 #include <memory>
 #include <queue>
 #include <random>
@@ -155,7 +158,16 @@ protected:
     }
 };
 
-using Cases = ::testing::Types<IntLess, IntGreater, IntGreaterDeque, Strings, MoveOnly, ThroughIndex>;
+// vector<bool> hands out proxies, not references.
+struct Bools {
+    using Key = bool;
+    using Container = std::vector<bool>;
+    using Compare = std::less<bool>;
+    static Compare Order() { return {}; }
+    static Key Make(int k) { return k % 3 == 0; }
+};
+
+using Cases = ::testing::Types<IntLess, IntGreater, IntGreaterDeque, Strings, MoveOnly, ThroughIndex, Bools>;
 TYPED_TEST_SUITE(AgainstStd, Cases);
 
 // Phases that lean towards filling, then towards draining, past the sizes
@@ -398,7 +410,165 @@ TEST(Interface, AllocatorReachesTheContainer)
     const OpenLabelledQueue made(std::make_obj_using_allocator<LabelledQueue>(seven, std::less<int>(), keys));
     EXPECT_EQ(made.Label(), 7);
     EXPECT_EQ(made.top(), 9);
+
+    // The iterator constructors with an allocator (LWG 3506), the range after
+    // what a container given holds.
+    const int more[] = {4, 12};
+    const OpenLabelledQueue ranged(std::begin(more), std::end(more), seven);
+    const OpenLabelledQueue ordered(std::begin(more), std::end(more), std::less<int>(), seven);
+    const OpenLabelledQueue after(std::begin(more), std::end(more), std::less<int>(), keys, seven);
+    const OpenLabelledQueue after_moved(std::begin(more), std::end(more), std::less<int>(),
+                                        std::vector<int, Labelled<int>>(keys), seven);
+    for (const OpenLabelledQueue* q : {&ranged, &ordered, &after, &after_moved}) {
+        EXPECT_EQ(q->Label(), 7);
+        EXPECT_EQ(q->top(), 12);
+    }
+    EXPECT_EQ(ranged.size(), 2U);
+    EXPECT_EQ(after.size(), 5U);
+    EXPECT_EQ(after_moved.size(), 5U);
 }
+
+// Constructible from just what std's is, with and without an allocator:
+// iterators only where iterators are meant (LWG 3522), so that neither two
+// ints nor a braced pair of keys is taken for a range.
+using It = std::vector<int>::const_iterator;
+using Alloc = std::allocator<int>;
+using Less = std::less<int>;
+using Vec = std::vector<int>;
+
+template <bool Expected, class... Args>
+constexpr bool Constructs()
+{
+    return std::is_constructible_v<heap::priority_queue<int>, Args...> == Expected &&
+           std::is_constructible_v<std::priority_queue<int>, Args...> == Expected;
+}
+static_assert(Constructs<false, int, int>());
+static_assert(Constructs<false, int, int, Less>());
+static_assert(Constructs<false, int>());
+static_assert(Constructs<true, It, It>());
+static_assert(Constructs<true, const int*, const int*, Less>());
+static_assert(Constructs<true, It, It, Less, const Vec&>());
+static_assert(Constructs<true, It, It, Alloc>());
+static_assert(Constructs<true, It, It, Less, Alloc>());
+static_assert(Constructs<true, It, It, Less, const Vec&, Alloc>());
+static_assert(Constructs<true, It, It, Less, Vec, Alloc>());
+static_assert(Constructs<false, It, It, Less, Vec, Less>());
+static_assert(Constructs<true, Alloc>());
+static_assert(Constructs<true, Less, Alloc>());
+static_assert(Constructs<true, Less, const Vec&, Alloc>());
+static_assert(!std::is_convertible_v<Alloc, heap::priority_queue<int>>);
+
+template <class Queue>
+void TakeByValue(Queue);
+template <class Queue, class = void>
+struct FromBracedKeys : std::false_type {
+};
+template <class Queue>
+struct FromBracedKeys<Queue, std::void_t<decltype(TakeByValue<Queue>({1, 2}))>> : std::true_type {
+};
+static_assert(!FromBracedKeys<heap::priority_queue<int>>::value &&
+              !FromBracedKeys<std::priority_queue<int>>::value);
+
+// Each deduction guide deduces std's types; those of LWG 3506, which this
+// std lacks, the standard's. None deduces from what is not an iterator, or an
+// allocator for an order or a container.
+template <class Queue>
+struct Ours;
+template <class T, class C, class P>
+struct Ours<std::priority_queue<T, C, P>> {
+    using type = heap::priority_queue<T, C, P>;
+};
+template <class... Args>
+using Deduced = decltype(heap::priority_queue(std::declval<Args>()...));
+template <class... Args>
+using StdDeduced = typename Ours<decltype(std::priority_queue(std::declval<Args>()...))>::type;
+template <class... Args>
+constexpr bool DeducesAsStd()
+{
+    return std::is_same_v<Deduced<Args...>, StdDeduced<Args...>>;
+}
+template <class, class... Args>
+struct Deduces : std::false_type {
+};
+template <class... Args>
+struct Deduces<std::void_t<Deduced<Args...>>, Args...> : std::true_type {
+};
+
+using Greater = std::greater<int>;
+using Deque = std::deque<long>;
+static_assert(DeducesAsStd<Greater, Vec>());
+static_assert(DeducesAsStd<std::greater<long>, Deque>());
+static_assert(DeducesAsStd<It, It>());
+static_assert(DeducesAsStd<const int*, const int*, Greater>());
+static_assert(DeducesAsStd<It, It, Greater, std::deque<int>>());
+static_assert(DeducesAsStd<Greater, Vec, Alloc>());
+static_assert(
+    std::is_same_v<Deduced<It, It, Alloc>, heap::priority_queue<int, std::vector<int, Alloc>, Less>>);
+static_assert(std::is_same_v<Deduced<It, It, Greater, Alloc>, heap::priority_queue<int, Vec, Greater>>);
+static_assert(
+    std::is_same_v<Deduced<It, It, Greater, Deque, Alloc>, heap::priority_queue<long, Deque, Greater>>);
+static_assert(!Deduces<void, int, int>::value);
+static_assert(!Deduces<void, Alloc, Vec>::value && !Deduces<void, Less, Alloc>::value);
+static_assert(!Deduces<void, It, It, Alloc, Vec>::value);
+
+// From a range alone, the container is made of the range (LWG 3529): it
+// needs no default constructor.
+template <class T>
+struct MadeOfARange : std::vector<T> {
+    template <class InputIt>
+    MadeOfARange(InputIt first, InputIt last) : std::vector<T>(first, last)
+    {
+    }
+};
+
+TEST(Interface, ARangeAloneMakesTheContainer)
+{
+    const int keys[] = {4, 9, 2, 9};
+    heap::priority_queue<int, MadeOfARange<int>> ours(std::begin(keys), std::end(keys));
+    std::priority_queue<int, MadeOfARange<int>> theirs(std::begin(keys), std::end(keys));
+    while (!theirs.empty()) {
+        ASSERT_EQ(ours.size(), theirs.size());
+        EXPECT_EQ(ours.top(), theirs.top());
+        ours.pop();
+        theirs.pop();
+    }
+    EXPECT_TRUE(ours.empty());
+}
+
+// A container that counts what is made of another.
+struct Counting : std::vector<int> {
+    static inline int made = 0;
+    Counting() = default;
+    Counting(const Counting& other) : std::vector<int>(other) { ++made; }
+    Counting(Counting&& other) noexcept : std::vector<int>(std::move(other)) { ++made; }
+    Counting& operator=(const Counting&) = default;
+    Counting& operator=(Counting&&) = default;
+    ~Counting() = default;
+};
+
+// An empty queue makes its container in place: none copied or moved, so none
+// whose copy throws, and no heap made of nothing.
+TEST(Interface, AnEmptyQueueCopiesNoContainer)
+{
+    Counting::made = 0;
+    heap::priority_queue<int, Counting> empty;
+    const heap::priority_queue<int, Counting> ordered{std::less<int>()};
+    EXPECT_EQ(Counting::made, 0);
+    empty.push(3);
+    EXPECT_EQ(empty.top(), 3);
+    EXPECT_TRUE(ordered.empty());
+}
+
+// Queues swap where their container and order do, and only there.
+struct Unassignable {
+    Unassignable() = default;
+    Unassignable(const Unassignable&) = default;
+    Unassignable& operator=(const Unassignable&) = delete;
+    ~Unassignable() = default;
+    bool operator()(int a, int b) const { return a < b; }
+};
+static_assert(!std::is_swappable_v<heap::priority_queue<int, Vec, Unassignable>> &&
+              !std::is_swappable_v<std::priority_queue<int, Vec, Unassignable>>);
 
 // Swapping exchanges the orders too: each queue then pops by the other's.
 TEST(Interface, SwapTakesTheOrderAlong)

@@ -22,6 +22,7 @@ inline void InsertLines(Lines& lines, bool full)
         return;
     }
     lines.Ran(Anchor::InsertCount);
+    lines.Ran(Anchor::InsertUndo);
     for (;;) {
         // At the root, i > 1 is false and no key is compared.
         if (!lines.Next(Did::Less)) {
@@ -37,11 +38,13 @@ inline void InsertLines(Lines& lines, bool full)
         lines.Ran(Anchor::InsertUp);
     }
     lines.Made(Anchor::InsertPlace, Did::Copy);
+    lines.Ran(Anchor::InsertDismiss);
 }
 
 // SinkOneLevel, from the hole's slot down, statement by statement.
 inline void SinkOneLevelLines(Lines& lines)
 {
+    lines.Ran(Anchor::SinkReport);
     for (;;) {
         lines.Ran(Anchor::SinkFor);
         // Past the last slot, j <= n is false: nothing is compared again.
@@ -81,17 +84,20 @@ inline void DeleteMaxLines(Lines& lines, bool empty)
     lines.Made(Anchor::DeleteMaxOut, Did::Copy);
     lines.Made(Anchor::DeleteMaxLast, Did::CopyNew);
     lines.Ran(Anchor::DeleteMaxCount);
+    lines.Ran(Anchor::DeleteMaxUndo);
     lines.Ran(Anchor::DeleteMaxPlace);  // calls Sink; the key is stored once it returns
     // Sink's test of kCheapToCopy is settled when compiling: no code of it runs.
     lines.Ran(Anchor::SinkPlain);
     SinkOneLevelLines(lines);
     lines.Made(Anchor::DeleteMaxPlace, Did::Copy);
+    lines.Ran(Anchor::DeleteMaxDismiss);
     lines.Ran(Anchor::DeleteMaxReturn);
 }
 
 // Place, with the key's hole in slot i: the climb, or SinkFrom and SinkOneLevel.
 inline void PlaceLines(Lines& lines, std::size_t i)
 {
+    lines.Ran(Anchor::PlaceUndo);
     // At the root, i > 1 is false and no key is compared.
     const bool climbs = i > 1 && lines.NextResult(Anchor::PlaceClimbs);
     if (i > 1) {
@@ -116,6 +122,7 @@ inline void PlaceLines(Lines& lines, std::size_t i)
         }
     }
     lines.Made(Anchor::PlaceStore, Did::Copy);
+    lines.Ran(Anchor::PlaceDismiss);
 }
 
 // ChangeKey, with Place, for a slot inside the heap or not.
@@ -126,8 +133,10 @@ inline void ChangeKeyLines(Lines& lines, bool inside, std::size_t slot)
         lines.Ran(Anchor::ChangeKeyRefused);
         return;
     }
+    lines.Ran(Anchor::ChangeKeyUndo);
     lines.Made(Anchor::ChangeKeyPlace, Did::CopyNew);  // the new key's element, then Place
     PlaceLines(lines, slot);
+    lines.Ran(Anchor::ChangeKeyDismiss);
     lines.Ran(Anchor::ChangeKeyReturn);
 }
 
@@ -143,11 +152,13 @@ inline void DeleteAtLines(Lines& lines, bool inside, std::size_t slot, std::size
     lines.Made(Anchor::DeleteAtOut, Did::Copy);
     lines.Made(Anchor::DeleteAtLast, Did::CopyNew);
     lines.Ran(Anchor::DeleteAtCount);
+    lines.Ran(Anchor::DeleteAtUndo);
     lines.Ran(Anchor::DeleteAtWasLast);
     if (slot < count_before) {
         lines.Ran(Anchor::DeleteAtPlace);
         PlaceLines(lines, slot);
     }
+    lines.Ran(Anchor::DeleteAtDismiss);
     lines.Ran(Anchor::DeleteAtReturn);
 }
 
@@ -157,10 +168,12 @@ inline void BuildSlotsLines(Lines& lines, std::size_t n)
     for (std::size_t i = n / 2; i >= 1; --i) {
         lines.Ran(Anchor::BuildSlotsFor);
         lines.Made(Anchor::BuildSlotsAside, Did::CopyNew);
+        lines.Ran(Anchor::BuildSlotsUndo);
         lines.Ran(Anchor::BuildSlotsPlace);  // calls SinkFrom; the key is stored once it returns
         lines.Ran(Anchor::SinkFromPlain);
         SinkOneLevelLines(lines);
         lines.Made(Anchor::BuildSlotsPlace, Did::Copy);
+        lines.Ran(Anchor::BuildSlotsDismiss);
     }
     lines.Ran(Anchor::BuildSlotsFor);
 }
@@ -183,6 +196,7 @@ inline void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
             return;
         }
     }
+    lines.Ran(Anchor::BuildUndo);
     lines.Ran(Anchor::BuildSlot);
     for (std::size_t k = 0; k < n; ++k) {
         lines.Ran(Anchor::BuildLay);
@@ -192,6 +206,7 @@ inline void BuildLines(Lines& lines, std::size_t n, std::size_t capacity)
     lines.Ran(Anchor::BuildSize);
     lines.Ran(Anchor::BuildSink);
     BuildSlotsLines(lines, n);
+    lines.Ran(Anchor::BuildDismiss);
     lines.Ran(Anchor::BuildRemovals);
 }
 

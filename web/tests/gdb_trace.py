@@ -114,7 +114,8 @@ def main():
     for pattern in ("/usr/*/*", "/usr/*/*/*", "/usr/*/*/*/*", "/usr/*/*/*/*/*", f"{web}/*", f"{web}/src/views/*/*"):
         gdb.execute(f"skip -gfi {pattern}", to_string=True)
     gdb.execute("skip -rfu ^Element<", to_string=True)
-    gdb.execute("skip -rfu ^MaxHeap<.*>::Slots::", to_string=True)
+    # The heap's slot lookup and its undo, which runs only when something throws, are stepped over.
+    gdb.execute("skip -rfu ^MaxHeap<.*>::(Slots|Undo|Replace)::", to_string=True)
     KeyEvent("stepper::Note", internal=True)
     ActionCall("stepper_call", internal=True)
     step_through_operations()

@@ -90,6 +90,8 @@ def what_ran(code, trace):
         if "action" in entry:
             actions.append([])
         elif "op" in entry:
+            if actions[-1]:
+                returned(code, actions[-1][-1])
             actions[-1].append([])
             last_line, depth, may_stand_for = {}, 0, False
         elif "elsewhere" in entry:
@@ -111,7 +113,19 @@ def what_ran(code, trace):
                 ops.pop()
             ops.append((entry["key"], entry["line"]))
             may_stand_for = False
+    for ops in actions:
+        if ops:
+            returned(code, ops[-1])
     return actions
+
+
+def returned(code, events):
+    """GCC, unoptimised, files the jump of an early `return;` under the
+    statement before it when a local further down has a destructor (an Undo),
+    and gdb never stops at that `return;`: one that follows the operation's
+    last statement ran."""
+    if events and events[-1][0] == "line" and code.show(events[-1][1] + 1) == "return;":
+        events.append(("line", events[-1][1] + 1))
 
 
 def show(code, events):

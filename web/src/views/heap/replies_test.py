@@ -124,7 +124,7 @@ class SlotOperationsTest(unittest.TestCase):
         climb = [e for e in ops[7]["events"] if e["did"] == "copy"]
         self.assertEqual([(e["to"]["index"], e["value"]) for e in climb], [(4, 7), (2, 9), (1, 10)])
         # The key to change comes in as the argument, the removed one leaves into `out`.
-        self.assertEqual(ops[7]["events"][1]["from"], {"at": "argument"})
+        self.assertEqual(next(e for e in ops[7]["events"] if e["did"] == "copy-new")["from"], {"at": "argument"})
         self.assertIn({"at": "out"}, [e["to"] for e in ops[9]["events"] if "to" in e])
 
 

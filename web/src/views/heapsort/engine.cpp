@@ -38,11 +38,13 @@ void HeapSortLines(Lines& lines, std::size_t n, std::vector<std::size_t>& rounds
         lines.Ran(Anchor::HeapSortFor);
         lines.Made(Anchor::HeapSortTop, Did::CopyNew);
         lines.Made(Anchor::HeapSortEnd, Did::CopyNew);
+        lines.Ran(Anchor::HeapSortUndo);
         lines.Ran(Anchor::HeapSortPlace);  // calls the removals' Sink; the key is stored once it returns
         // As in Sink, the test of kCheapToCopy runs no code.
         lines.Ran(Anchor::RemovalsSinkPlain);
         stepper::SinkOneLevelLines(lines);
         lines.Made(Anchor::HeapSortPlace, Did::Copy);
+        lines.Ran(Anchor::HeapSortDismiss);
         lines.Made(Anchor::HeapSortStore, Did::Copy);
     }
     lines.Ran(Anchor::HeapSortFor);
