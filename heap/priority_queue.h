@@ -157,18 +157,31 @@ template <class T>
 struct Orders<std::greater<T>, T> : HasGreater<T> {
 };
 
-// Whether comparing two T by the order can throw: std::less and std::greater
-// compare with T's own < and >, which for int cannot; any other order may.
+// Whether comparing two T by the order cannot throw: std::less and
+// std::greater compare with T's own < and >, which for int cannot; any other
+// order may.
+template <class T, class = void>
+struct NothrowLess : std::false_type {
+};
+template <class T>
+struct NothrowLess<T, typename Void<decltype(std::declval<const T&>() < std::declval<const T&>())>::type>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() < std::declval<const T&>())> {
+};
+template <class T, class = void>
+struct NothrowGreater : std::false_type {
+};
+template <class T>
+struct NothrowGreater<T, typename Void<decltype(std::declval<const T&>() > std::declval<const T&>())>::type>
+    : std::integral_constant<bool, noexcept(std::declval<const T&>() > std::declval<const T&>())> {
+};
 template <class Compare, class T>
 struct NothrowOrder : std::false_type {
 };
 template <class T>
-struct NothrowOrder<std::less<T>, T>
-    : std::integral_constant<bool, noexcept(std::declval<const T&>() < std::declval<const T&>())> {
+struct NothrowOrder<std::less<T>, T> : NothrowLess<T> {
 };
 template <class T>
-struct NothrowOrder<std::greater<T>, T>
-    : std::integral_constant<bool, noexcept(std::declval<const T&>() > std::declval<const T&>())> {
+struct NothrowOrder<std::greater<T>, T> : NothrowGreater<T> {
 };
 
 template <class It>
@@ -425,10 +438,14 @@ private:
     // something threw, none of it runs.
     //
     // Where neither a comparison nor a move can throw (int under std::less),
-    // nothing of the undo is kept.
-    static constexpr bool kMayThrow = !detail::NothrowOrder<Compare, value_type>::value ||
-                                      !std::is_nothrow_move_constructible<value_type>::value ||
-                                      !std::is_nothrow_move_assignable<value_type>::value;
+    // nothing of the undo is kept. Asked, as Fast() is, only where the queue
+    // compares.
+    static constexpr bool MayThrow()
+    {
+        return !detail::NothrowOrder<Compare, value_type>::value ||
+               !std::is_nothrow_move_constructible<value_type>::value ||
+               !std::is_nothrow_move_assignable<value_type>::value;
+    }
 
     // Runs `undo` as it leaves its scope, unless dismissed.
     template <class F>
@@ -441,7 +458,7 @@ private:
         Undo& operator=(Undo&&) = delete;
         ~Undo()
         {
-            if (kMayThrow && armed) {
+            if (MayThrow() && armed) {
                 detail::Quietly(run);
             }
         }
@@ -493,10 +510,15 @@ private:
     //
     // Where keys are not cheap to copy, where the order is not one known to
     // be cheap and free of effects, or where the container hands out proxies,
-    // which have no address to load ahead, the plain loop alone.
-    static constexpr bool kFast = std::is_trivially_copyable<value_type>::value && sizeof(value_type) <= 16 &&
-                                  detail::IsPlainOrder<Compare, value_type>::value &&
-                                  std::is_same<reference, value_type&>::value;
+    // which have no address to load ahead, the plain loop alone. Asked only
+    // where the queue removes, so that a queue may be declared while its key
+    // type is not yet complete, as a member of that type, as std's may.
+    static constexpr bool Fast()
+    {
+        return std::is_trivially_copyable<value_type>::value && sizeof(value_type) <= 16 &&
+               detail::IsPlainOrder<Compare, value_type>::value &&
+               std::is_same<reference, value_type&>::value;
+    }
 
     // Each sink says where its hole is, in `hole`, as it leaves, by a return
     // or by an exception.
@@ -506,7 +528,7 @@ private:
             detail::Orders<Compare, value_type>::value,
             "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
             "alone");
-        return Sink(key, n, hole, std::integral_constant<bool, kFast>());
+        return Sink(key, n, hole, std::integral_constant<bool, Fast()>());
     }
     std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*fast*/)
     {
@@ -531,7 +553,7 @@ private:
         Report& operator=(const Report&) = delete;
         ~Report()
         {
-            if (kMayThrow) {
+            if (MayThrow()) {
                 said = index;
             }
         }
@@ -558,12 +580,11 @@ private:
         return i;
     }
 
-    using Ahead = typename std::conditional<kFast, const value_type, const value_type&>::type;
-
     // A step that returns j leaves its report at i, the hole a level up: its
     // keys are trivially copyable, so nothing can throw after it.
     std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
+        using Ahead = const value_type;  // only keys cheap to copy come here: into registers
         std::size_t i = 0;
         const Report report(i, hole);
         // While the hole has all four grandchildren, 4i+3 to 4i+6.

@@ -535,6 +535,27 @@ TEST(Interface, ARangeAloneMakesTheContainer)
     EXPECT_TRUE(ours.empty());
 }
 
+// Declared while its key type is not yet complete, as a member of that very
+// type, as std's may be.
+struct Task {
+    int priority = 0;
+    heap::priority_queue<Task> subtasks;
+    friend bool operator<(const Task& a, const Task& b) { return a.priority < b.priority; }
+};
+
+TEST(Interface, AQueueInItsOwnKeyType)
+{
+    Task root;
+    for (const int priority : {3, 7, 5}) {
+        Task task;
+        task.priority = priority;
+        root.subtasks.push(task);
+    }
+    EXPECT_EQ(root.subtasks.top().priority, 7);
+    root.subtasks.pop();
+    EXPECT_EQ(root.subtasks.top().priority, 5);
+}
+
 // A container that counts what is made of another.
 struct Counting : std::vector<int> {
     static inline int made = 0;
