@@ -17,7 +17,6 @@ const helps = new Map();
 let shownFor = null;
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
-export const actionId = kebab;
 
 // A field's label, with the field in it, made the first time a view asks for it.
 function fieldOf(control) {
@@ -35,21 +34,21 @@ function makeField(control) {
   label.className = `field-${control.kind}`;
   const text = document.createElement("span");
   text.id = `${control.input}-label`;
-  const field = document.createElement(control.kind === "keys" ? "textarea" : "input");
-  field.id = control.input;
+  const input = document.createElement(control.kind === "keys" ? "textarea" : "input");
+  input.id = control.input;
   if (control.kind === "keys") {
-    field.rows = 1;
+    input.rows = 1;
   } else {
-    field.type = "text";
-    field.inputMode = "numeric";
+    input.type = "text";
+    input.inputMode = "numeric";
   }
-  field.autocomplete = "off";
-  field.spellcheck = false;
-  field.setAttribute("aria-describedby", `alert ${control.input}-help`);
-  label.append(text, field);
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("aria-describedby", `alert ${control.input}-help`);
+  label.append(text, input);
   // Enter runs the action the view shown gives the field; in Keys, Shift and
   // Enter start a new line, which separates keys too.
-  field.addEventListener("keydown", (e) => {
+  input.addEventListener("keydown", (e) => {
     const own = page.view.controls.find((c) => c.input === control.input);
     if (e.key !== "Enter" || (control.kind === "keys" && e.shiftKey) || !own?.enter) return;
     e.preventDefault();
