@@ -67,6 +67,9 @@ namespace {
 
 bool recording = false;
 std::vector<Event> events;
+bool tallying = false;
+long long compared = 0;
+long long copied = 0;
 
 }  // namespace
 
@@ -94,6 +97,9 @@ void Note(Did did, const void* to, const void* from, int to_value, int from_valu
     if (recording) {
         events.push_back(Event{did, to, from, to_value, from_value, result});
     }
+    if (tallying) {
+        ++(IsComparison(did) ? compared : copied);
+    }
 }
 
 const std::vector<Event>& Made()
@@ -110,6 +116,28 @@ Recording::Recording()
 Recording::~Recording()
 {
     recording = false;
+}
+
+Tally::Tally()
+{
+    compared = 0;
+    copied = 0;
+    tallying = true;
+}
+
+Tally::~Tally()
+{
+    tallying = false;
+}
+
+long long Tally::Comparisons() const
+{
+    return compared;
+}
+
+long long Tally::Copies() const
+{
+    return copied;
 }
 
 Json& Json::Escaped(std::string_view text)
