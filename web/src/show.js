@@ -5,6 +5,7 @@
 import * as Code from "./code.js";
 import { labelControls } from "./controls.js";
 import * as Costs from "./costs.js";
+import * as Extras from "./extras.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
 import * as Handout from "./handout.js";
@@ -57,6 +58,7 @@ function applyWords() {
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
+  Extras.show(view);
   legend(view, w);
 }
 

@@ -9,6 +9,7 @@ import { keysLink } from "../../link.js";
 import { namer } from "../../readers.js";
 import { make } from "../../steps.js";
 import costs from "./costs.js";
+import growth from "./growth.js";
 import { buildSteps } from "./steps.js";
 import words from "./words.js";
 
@@ -98,4 +99,6 @@ export default {
     };
   },
   costs,
+  // The Growth figure, in a block of its own beside the counts.
+  extras: [growth],
 };
