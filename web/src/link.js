@@ -6,7 +6,8 @@
 //   #view=VIEW&lang=ko&keys=5,3,1&step=9   (a view whose run is made from its keys)
 // and, in any view, the presets' seed where it is not the default (seed=7).
 // Anything else is refused, with the reason, and the page shows the
-// program's run; so is what the view itself refuses once its run is made.
+// program's run of the view named (history.js), the address left as it came;
+// so is what the view itself refuses once its run is made.
 import * as Input from "./input.js";
 import { MAX_SEED } from "./presets.js";
 import { viewById, views } from "./registry.js";
