@@ -92,6 +92,7 @@ export const WORDS = {
       notInteger: (i, t) => `Item ${i}, “${brief(t)}”, is not an integer.`,
       range: (i, t) => `Item ${i}, ${brief(t)}, lies outside −2147483648 to 2147483647.`,
       tooMany: (n, most) => `${n.toLocaleString("en")} keys: this view takes at most ${most}.`,
+      invisible: (i, t, c) => `Item ${i}, “${brief(t)}”, is not an integer: it holds ${c}, a character that shows nothing.`,
     },
     keysRun: (n) => `The run on your ${enPlural(n, "key", "keys")}.`,
     undone: "Undone: the operations are as they were.",
@@ -106,6 +107,8 @@ export const WORDS = {
       twice: (k) => `it gives ${k} twice`,
       value: (k, v) => `its ${k} “${brief(v)}” is not allowed`,
       key: (i, v) => `its key ${i}, “${brief(v)}”, is not an int`,
+      noKeys: () => "its keys= names no keys",
+      tooMany: (n, most) => `it has ${n.toLocaleString("en")} keys; at most ${most}`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
     practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
@@ -199,6 +202,7 @@ export const WORDS = {
       notInteger: (i, t) => `${i}번째 항목은 정수가 아닙니다: “${brief(t)}”`,
       range: (i, t) => `${i}번째 항목은 −2147483648부터 2147483647까지의 범위를 벗어납니다: ${brief(t)}`,
       tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: 이 화면은 ${most}개까지 받습니다.`,
+      invisible: (i, t, c) => `${i}번째 항목은 정수가 아닙니다. 보이지 않는 문자(${c})가 들어 있습니다: “${brief(t)}”`,
     },
     keysRun: (n) => `입력한 키 ${n.toLocaleString("ko")}개로 실행합니다.`,
     undone: "되돌렸습니다. 연산이 전과 같습니다.",
@@ -213,6 +217,8 @@ export const WORDS = {
       twice: (k) => `${k}: 두 번 나옴`,
       value: (k, v) => `${k} 값 “${brief(v)}”: 쓸 수 없음`,
       key: (i, v) => `${i}번째 키 “${brief(v)}”: int가 아님`,
+      noKeys: () => "keys=에 키가 없음",
+      tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: ${most}개까지`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
     practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +

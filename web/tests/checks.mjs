@@ -186,7 +186,7 @@ export const exampleSeen = (page, example) => page.evaluate(({ op, kinds }) => {
   const ops = op === undefined ? run.ops.filter((o) => kinds.includes(o.kind)) : [run.ops[op - 1]];
   const sum = (f) => ops.reduce((s, o) => s + o.counts[f], 0);
   return { view: shown.view.id, step: shown.position + 1, stepOp: shown.steps[shown.position].op,
-           first: shown.opFirst[op ?? 1] + 1, n: op === undefined ? run.keys.length : Math.max(ops[0].count, ops[0].countBefore),
+           first: shown.opFirst[op ?? 1] + 1, n: op === undefined ? run.keys.length : ops[0].countBefore,
            counts: { comparisons: sum("comparisons"), copies: sum("copies") } };
 }, { op: example.op, kinds: example.kinds ?? [] });
 
@@ -205,19 +205,23 @@ export async function assertCases(view, rows, cases) {
   await page.context().close();
 }
 
-// The averages' runs (costs.js's AVERAGE): for each seed 1 to `runs`, the
+// The averages' runs (costs.js's AVERAGE): for each seed 1 to `seeds`, the
 // presets' generator's n keys, ⌊x · 10⁶⌋, and the generator, to draw what a
 // view's operation needs more.
-export function averageRuns() {
-  return Array.from({ length: AVERAGE.runs }, (_, r) => {
+export function averageRuns(seeds = AVERAGE.runs) {
+  return Array.from({ length: seeds }, (_, r) => {
     const next = generator(r + 1);
     return { keys: Array.from({ length: AVERAGE.n }, () => Math.floor(next() * 1e6)), next };
   });
 }
 
-// A row's average figure is the mean measured, to the figure's own decimal places.
-export function assertAverage(figure, measured, what) {
-  const mean = measured.reduce((a, b) => a + b, 0) / measured.length;
-  const places = String(figure).split(".")[1]?.length ?? 0;
-  assert.equal(mean.toFixed(places), String(figure), `${what}: measured ${mean}`);
+// A row's average figure is the mean of its samples to two places, and they
+// are enough that the figure is within 0.05 of the mean they estimate: its
+// distance from theirs and two standard errors together under 0.05.
+export function assertAverage(figure, samples, what) {
+  const mean = samples.reduce((a, b) => a + b, 0) / samples.length;
+  const variance = samples.reduce((a, b) => a + (b - mean) ** 2, 0) / (samples.length - 1);
+  const error = Math.sqrt(variance / samples.length);
+  assert.equal(mean.toFixed(2), figure.toFixed(2), `${what}: measured ${mean}`);
+  assert.ok(Math.abs(figure - mean) + 2 * error <= 0.05, `${what}: ${samples.length} samples, standard error ${error}`);
 }

@@ -129,7 +129,15 @@ test("input: one rule for a key typed and a key in the link of every view that l
   // The page's own minus sign, typed, is a minus too; and what a count may be.
   assert.deepEqual(Input.keys("\u22125, \u22122147483648", ERRORS).keys, [-5, -2147483648]);
   assert.deepEqual(Input.keys("  ", ERRORS), { error: "empty" });
+  // The full-width space and comma separate keys as a space and a comma do; alone they are no key.
+  assert.deepEqual(Input.keys("１２\u3000３\uFF0C４,\uFF0C -５", ERRORS).keys, [12, 3, 4, -5]);
+  assert.deepEqual(Input.keys("\u3000\uFF0C", ERRORS), { error: "empty" });
+  // An invisible character is quoted by its code point, wherever it stands.
+  assert.deepEqual(["5\u200B", "\uFEFF12", "1\u00AD2", "7"].map(Input.shown), ["5⟨U+200B⟩", "⟨U+FEFF⟩12", "1⟨U+00AD⟩2", "7"]);
+  // A slot past an int's ends is read whole, to be named as outside the heap; anything else as a key.
+  assert.deepEqual(["2147483648", "-99999999999999999999", "１０", "x"].map(Input.slot),
+                   [{ key: 2147483648n }, { key: -99999999999999999999n }, { key: 10 }, { error: "notInteger" }]);
   const bounds = { min: 1, max: 63 };
-  assert.deepEqual(["1", "07", "63", "0", "64", "+7", " 7", "7.0", ""].map((t) => Input.count(t, bounds)),
-                   [1, 7, 63, null, null, null, null, null, null]);
+  assert.deepEqual(["1", "07", "63", "0", "64", "+7", " 7", "7.0", "", "６３", "６４"].map((t) => Input.count(t, bounds)),
+                   [1, 7, 63, null, null, null, null, null, null, 63, null]);
 });

@@ -101,6 +101,7 @@ export default {
     capacityApplied: (c) => `Capacity ${c}, as the field says: a new empty heap of capacity ${c}, then your keys.`,
     linkWhy: {
       op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key, r, c<slot>:<key> nor d<slot>`,
+      tooManyOps: (n, most) => `it has ${n.toLocaleString("en")} operations; at most ${most.toLocaleString("en")}`,
       slot: (i, v, count) => `its operation ${i}, “${brief(v)}”, names a slot outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`} there`,
     },
   },
@@ -199,6 +200,7 @@ export default {
     capacityApplied: (c) => `입력란대로 용량 ${c}: 용량 ${c}의 새 빈 힙에 키를 넣었습니다.`,
     linkWhy: {
       op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 c<칸>:<키>도 d<칸>도 아님`,
+      tooManyOps: (n, most) => `연산 ${n.toLocaleString("ko")}개: ${most.toLocaleString("ko")}개까지`,
       slot: (i, v, count) => `${i}번째 연산 “${brief(v)}”: 그때 힙 밖의 칸(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`})`,
     },
   },

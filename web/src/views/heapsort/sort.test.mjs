@@ -208,7 +208,9 @@ test("axe-core finds no serious or critical violation in the view, in either lan
 });
 
 test("the handout gives the whole array after the build and after each round, the last ascending", async () => {
-  for (const [lang, name, heading] of [["en", "Handout", /^Operation 1: Build a heap of 10 keys$/], ["ko", "학습지", /키 10개로 힙 만들기/]]) {
+  // The build names the keys it is given, in order.
+  for (const [lang, name, heading] of [["en", "Handout", `Operation 1: Build a heap of 10 keys: ${PROGRAM.join(", ")}`],
+                                       ["ko", "학습지", `연산 1: 키 10개로 힙 만들기: ${PROGRAM.join(", ")}`]]) {
     const { page: p } = await open({ hash: keysLink(VIEW, PROGRAM, { lang }) });
     await p.evaluate(() => { window.print = () => {}; });
     await button(p, name).click();
@@ -218,7 +220,7 @@ test("the handout gives the whole array after the build and after each round, th
                                                      cells: [...i.querySelectorAll("td")].map((t) => t.textContent) }))));
     // One item an operation: nothing written cuts the run otherwise.
     assert.equal(answers.length, PROGRAM.length, lang);
-    assert.match(answers[0].heading, heading);
+    assert.equal(answers[0].heading, heading);
     assert.ok(worksheet.every((item) => item.cells.length === PROGRAM.length && item.cells.every((c) => c === "")), lang);
     const arrays = answers.map((item) => item.cells.map(Number));
     assert.ok(arrays.every((a) => a.length === PROGRAM.length), `${lang}: an array cut to its heap`);

@@ -69,7 +69,9 @@ export default {
   steps: heapsortSteps,
   sentence,
   gloss: (line) => line.trim(),
-  opName: (op, w) => op.kind === "build" ? w.opBuild(op.count) : w.opRound(op.boundary),
+  // The handout's worksheet names the keys it asks to be built, in their order.
+  opName: (op, w, how) => op.kind !== "build" ? w.opRound(op.boundary)
+    : w.opBuild(op.count) + (how?.handout ? `: ${how.run.keys.join(", ")}` : ""),
   // The most comparisons and copies an operation can make: the build on n
   // keys, a round on the heap of m - 1 it sinks in. Summed over the run,
   // 2n + 2Σ⌊log₂ i⌋ comparisons, i from 1 to n - 1.

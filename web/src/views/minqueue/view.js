@@ -85,7 +85,9 @@ export default {
   sentence: (step, w) => sentence(step, w) + (step.order ? w.say.summary(step.order.map((o) => named(step.tie, o.value, o.id))) : ""),
   heapState,
   gloss,
-  opName: (op, w) => op.kind === "build" ? w.opBuild(op.count) : w.opPop(op.removed),
+  // The handout's worksheet names the keys it asks to be built from, in their order.
+  opName: (op, w, how) => op.kind !== "build" ? w.opPop(op.removed)
+    : w.opBuild(op.count) + (how?.handout ? `: ${how.run.keys.join(", ")}` : ""),
   // The most comparisons and copies an operation can make on n keys, with the rule.
   bound(op) {
     if (op.kind === "build") return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };
