@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The heap view's words in English and Korean: its sentences, questions,
 // bounds, controls and messages.
-import { brief, enList, josa, ko } from "../../lang.js";
+import { brief, enList, josa, keyList, ko } from "../../lang.js";
 import SINK_WORDS from "../../sink_words.js";
 
 export default {
@@ -58,7 +58,7 @@ export default {
       aside: (s) => `The last key, ${s.value}, is copied out of slot ${s.from} into last, and count drops to ${s.count}: slot ${s.from} is now past the end. ${s.value} must be placed again, from the hole at the root down.`,
       shapeRemove: " Why the last key: only emptying the last slot keeps the tree complete.",
       restEmpty: (s) => `DeleteMax writes ${s.key} back into slot 1, now past the end of the empty heap; nothing reads it.`,
-      summary: (keys, descending) => ` The keys left in this order: ${keys.join(", ")}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
+      summary: (keys, descending) => ` The keys left in this order: ${keyList(keys)}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
       changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole. Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
       atOut: (s) => `DeleteAt(${s.slot}): slot ${s.slot} is inside the heap (1 to ${s.count}). Its key ${s.value} is copied out to x and leaves the heap; slot ${s.slot} is the hole.`,
       atAside: (s) => `The last key, ${s.value}, is copied from slot ${s.from} into last, and count becomes ${s.count}: slot ${s.from} is now past the end. ${s.value} is placed again from the hole, slot ${s.slot}: it climbs if its parent is strictly smaller, and otherwise sinks.`,
@@ -157,7 +157,7 @@ export default {
       aside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 루트의 빈자리에서부터 다시 놓여야 합니다.`,
       shapeRemove: " 왜 마지막 키일까요? 마지막 칸을 비워야만 트리가 완전 트리로 남습니다.",
       restEmpty: (s) => `DeleteMax는 ${ko(s.key, "을", "를")} 1번 칸에 다시 씁니다. 빈 힙의 끝 너머이므로 아무도 읽지 않습니다.`,
-      summary: (keys, descending) => ` 키가 떠난 순서: ${keys.join(", ")}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
+      summary: (keys, descending) => ` 키가 떠난 순서: ${keyList(keys)}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
       changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다. Place는 부모가 ${s.key}보다 엄격히 작은 동안 빈자리를 올리고, 그렇지 않으면 엄격히 큰 자식 아래로 내립니다.`,
       atOut: (s) => `DeleteAt(${s.slot}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있습니다. 그 키 ${ko(s.value, "이", "가")} x로 복사되어 힙을 떠나고, ${s.slot}번 칸은 빈자리가 됩니다.`,
       atAside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 빈자리인 ${s.slot}번 칸에서 다시 놓입니다. 부모가 엄격히 작으면 올라가고, 그렇지 않으면 내려갑니다.`,

@@ -128,8 +128,10 @@ test("the sorted part is drawn, and named, apart from the heap, its boundary mov
   }
   assert.equal(boundary, 2, "n − 1 rounds, the last storing into slot 2");
   assert.ok(await page.locator('#legend li[data-mark="sorted"]').count() === 1, "the legend names the sorted mark");
-  // Every store says why the largest goes to slot m.
-  for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  // Every store says why the largest goes to slot m; the last, which ends the sort, says so.
+  const stores = steps.filter((x) => x.kind === "store");
+  for (const s of stores.slice(0, -1)) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  assert.match(stores.at(-1).sentence, /is stored in slot m = 2, and the sort is done\./);
 });
 
 test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The heapsort view's words in English and Korean.
-import { enPlural, ko } from "../../lang.js";
+import { enPlural, keyList, ko } from "../../lang.js";
 import { WORDS } from "../../words.js";
 
 // The sorted part is no part of the heap's tree: a screen reader hears it after the tree, apart.
@@ -48,7 +48,12 @@ const words = {
       store: (s) => s.to === s.n
         ? `x, ${s.value}, is stored in slot m = ${s.to}, the array's last. Why there: no key is larger than the heap's largest, and the heap has just given up slot ${s.to}. The sorted part starts: slot ${s.to} alone.`
         : `x, ${s.value}, is stored in slot m = ${s.to}. Why there: ${s.value} is the largest key of the heap, no larger than any key already sorted, and the heap has just given up slot ${s.to}, the one right before the sorted part. The sorted part is now slots ${s.to} to ${s.n}.`,
-      summary: (keys, n) => ` The keys are ascending in slots 1 to ${n}: ${keys.join(", ")}.`,
+      done: (s) => `x, ${s.value}, is stored in slot m = ${s.to}, and the sort is done.`,
+      summary: (keys, n) => ` The keys are ascending in slots 1 to ${n}: ${keyList(keys)}.`,
+      unstable: ([a, b], more) => ` HeapSort is not stable: ${a} came in after ${b} but now stands before it${more ? `, and equal keys of ${enPlural(more, "more value", "more values")} changed their order too` : ""}.`,
+      keptByChance: ([a, b], others) => ` HeapSort is not stable: here the equal keys ${a} and ${b}${others ? ", and the others," : ""} kept the order they came in only by chance.`,
+      noTies: " HeapSort is not stable, but no two keys here are equal to show it.",
+      unstableLink: "Sort 5 5 to see 5ᵇ end before 5ᵃ.",
     },
   },
   ko: {
@@ -88,7 +93,12 @@ const words = {
       store: (s) => s.to === s.n
         ? `x인 ${ko(s.value, "이", "가")} 배열의 마지막인 m = ${s.to}번 칸에 저장됩니다. 왜 그 칸일까요? 힙의 가장 큰 키보다 큰 키는 없고, 힙이 방금 ${s.to}번 칸을 내주었기 때문입니다. 정렬된 부분이 ${s.to}번 칸 하나로 시작됩니다.`
         : `x인 ${ko(s.value, "이", "가")} m = ${s.to}번 칸에 저장됩니다. 왜 그 칸일까요? ${ko(s.value, "은", "는")} 힙에서 가장 크고 이미 정렬된 어느 키보다도 크지 않으며, 힙이 방금 정렬된 부분 바로 앞인 ${s.to}번 칸을 내주었기 때문입니다. 정렬된 부분은 이제 ${s.to}번부터 ${s.n}번 칸입니다.`,
-      summary: (keys, n) => ` 키가 1번부터 ${n}번 칸까지 오름차순입니다: ${keys.join(", ")}.`,
+      done: (s) => `x인 ${ko(s.value, "이", "가")} ${s.to}번 칸에 저장되어 정렬이 끝났습니다.`,
+      summary: (keys, n) => ` 키가 1번부터 ${n}번 칸까지 오름차순입니다: ${keyList(keys)}.`,
+      unstable: ([a, b], more) => ` HeapSort는 안정 정렬이 아닙니다. ${ko(a, "은", "는")} ${b}보다 늦게 들어왔지만 이제 그 앞에 있습니다${more ? `. 다른 값 ${more}개에서도 마찬가지입니다` : ""}.`,
+      keptByChance: ([a, b], others) => ` HeapSort는 안정 정렬이 아닙니다. 같은 키 ${a}, ${b}${others ? " 등" : ""}의 순서가 들어온 그대로인 것은 우연일 뿐입니다.`,
+      noTies: " HeapSort는 안정 정렬이 아니지만, 여기에는 같은 키가 없어서 드러나지 않습니다.",
+      unstableLink: "5 5를 정렬하면 5ᵇ가 5ᵃ 앞에 옵니다.",
     },
   },
 };

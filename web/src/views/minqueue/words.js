@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The min-queue view's words in English and Korean.
-import { enPlural, josa, ko } from "../../lang.js";
+import { enPlural, josa, keyList, ko } from "../../lang.js";
 import { WORDS } from "../../words.js";
 
 // Slots first to last, a heap of one slot said as one.
@@ -74,7 +74,7 @@ export default {
       built: (s) => ` The vector is now a heap: no key is larger than its children, and the smallest, ${s.slots[0]}, is in slot 0.`,
       write: (s) => `The queue is not empty, so the loop goes on: minqueue_drain writes the smallest key, pq.top(), which is ${s.value} in slot 0, and then calls pq.pop().`,
       sizeLine: () => "The queue is empty now, so the loop ends, and minqueue_drain writes its size, 0.",
-      summary: (keys) => ` The keys left in this order: ${keys.join(", ")}, smallest first, as each pop takes the smallest key left.`,
+      summary: (keys) => ` The keys left in this order: ${keyList(keys)}, smallest first, as each pop takes the smallest key left.`,
       swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now ${span(0, s.count - 1)}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
       swapIn: (s) => `The last key, ${s.value}, moves from slot ${s.from} into the root, slot 0.`,
       swapBack: (s) => `${s.value} is moved into slot ${s.to}, past the heap, where pop_back will remove it.`,
@@ -157,7 +157,7 @@ export default {
       built: (s) => ` 이제 vector는 힙입니다. 어느 키도 자식보다 크지 않으며, 가장 작은 ${ko(s.slots[0], "이", "가")} 0번 칸에 있습니다.`,
       write: (s) => `큐가 비어 있지 않으므로 반복이 계속됩니다. minqueue_drain은 가장 작은 키 pq.top(), 곧 0번 칸의 ${ko(s.value, "을", "를")} 쓰고 pq.pop()을 부릅니다.`,
       sizeLine: () => "이제 큐가 비었으므로 반복이 끝나고, minqueue_drain은 크기 0을 씁니다.",
-      summary: (keys) => ` 키가 떠난 순서: ${keys.join(", ")}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
+      summary: (keys) => ` 키가 떠난 순서: ${keyList(keys)}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
       swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
       swapIn: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 루트인 0번 칸으로 옮겨집니다.`,
       swapBack: (s) => `${ko(s.value, "이", "가")} 힙 밖인 ${s.to}번 칸으로 옮겨집니다. pop_back이 그것을 없앨 것입니다.`,
