@@ -4,6 +4,8 @@
 // that here they kept their order by chance, with a link to a run where they
 // do not. The end's sentence fits its box at the layout test's sizes.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { endOverflows } from "../../../tests/boxes.mjs";
@@ -96,5 +98,20 @@ test("the run's end fits its box at every size the layout test walks, with 63 ke
   const LONG = Array.from({ length: 63 }, (_, i) => -2147483648 + (i % 9) * 7);
   for (const keys of [SPREAD, LONG, [5, 3, 11, 3, 15, 2, 8, 22, 20, 9]]) {
     assert.deepEqual(await endOverflows(open, keysLink(VIEW, keys, { step: 1 })), [], keys.slice(0, 5).join(" "));
+  }
+});
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+test("axe-core finds no serious or critical violation at the end, its link included, in either language and scheme", async () => {
+  for (const [lang, colorScheme] of [["en", "light"], ["ko", "dark"], ["en", "dark"]]) {
+    const { page, context } = await open({ hash: keysLink(VIEW, [3, 1, 2], { lang }), colorScheme });
+    await page.evaluate(() => heapStepper.go(heapStepper.page.steps.length - 1));
+    assert.equal(await page.locator("#sentence a").count(), 1, `${lang}, ${colorScheme}: not at the end`);
+    await page.evaluate(axeSource);
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    const bad = result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id);
+    assert.deepEqual(bad, [], `${lang}, ${colorScheme}`);
+    await context.close();
   }
 });
