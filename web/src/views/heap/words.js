@@ -4,7 +4,7 @@
 import { brief, enList, josa, keyList, ko } from "../../lang.js";
 import SINK_WORDS from "../../sink_words.js";
 
-export default {
+const words = {
   en: {
     label: "maxheap_walk",
     note: "A max-heap in an array whose root is slot 1: the children of slot i are slots 2i and 2i+1.",
@@ -59,7 +59,14 @@ export default {
       shapeRemove: " Why the last key: only emptying the last slot keeps the tree complete.",
       restEmpty: (s) => `DeleteMax writes ${s.key} back into slot 1, now past the end of the empty heap; nothing reads it.`,
       summary: (keys, descending) => ` The keys left in this order: ${keyList(keys)}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
-      changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole. Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
+      changeFirst: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole.`,
+      changeEnter: (s) => `${words.en.say.changeFirst(s)} Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
+      // The run's first ChangeKey: why a key made larger only climbs, and one made smaller only sinks.
+      made: {
+        larger: (s) => ` ${s.key} is larger than ${s.old}: a key made larger can break the order only with its parent (its children were no larger than ${s.old}), so it can only climb, while its parent is strictly smaller.`,
+        smaller: (s) => ` ${s.key} is smaller than ${s.old}: a key made smaller can break the order only with its children (its parent was no smaller than ${s.old}), so it can only sink, below strictly larger children.`,
+        equal: (s) => ` ${s.key} equals ${s.old}: it can break the order with neither its parent nor its children, so it stays, though Place still tests them.`,
+      },
       atOut: (s) => `DeleteAt(${s.slot}): slot ${s.slot} is inside the heap (1 to ${s.count}). Its key ${s.value} is copied out to x and leaves the heap; slot ${s.slot} is the hole.`,
       atAside: (s) => `The last key, ${s.value}, is copied from slot ${s.from} into last, and count becomes ${s.count}: slot ${s.from} is now past the end. ${s.value} is placed again from the hole, slot ${s.slot}: it climbs if its parent is strictly smaller, and otherwise sinks.`,
       atLast: (s) => `Slot ${s.slot} was the last one: count becomes ${s.count}, slot ${s.slot} is now past the end, and nothing moves.`,
@@ -158,7 +165,13 @@ export default {
       shapeRemove: " 왜 마지막 키일까요? 마지막 칸을 비워야만 트리가 완전 트리로 남습니다.",
       restEmpty: (s) => `DeleteMax는 ${ko(s.key, "을", "를")} 1번 칸에 다시 씁니다. 빈 힙의 끝 너머이므로 아무도 읽지 않습니다.`,
       summary: (keys, descending) => ` 키가 떠난 순서: ${keyList(keys)}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
-      changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다. Place는 부모가 ${s.key}보다 엄격히 작은 동안 빈자리를 올리고, 그렇지 않으면 엄격히 큰 자식 아래로 내립니다.`,
+      changeFirst: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다.`,
+      changeEnter: (s) => `${words.ko.say.changeFirst(s)} Place는 부모가 ${s.key}보다 작은 동안 빈자리를 올리고, 그렇지 않으면 ${s.key}보다 큰 자식 아래로 내립니다.`,
+      made: {
+        larger: (s) => ` ${ko(s.key, "은", "는")} ${s.old}보다 큽니다. 키가 커지면 부모와의 순서만 어긋날 수 있으므로(자식들은 ${s.old}보다도 크지 않았습니다) 올라갈 수만 있고, 부모가 더 작은 동안 올라갑니다.`,
+        smaller: (s) => ` ${ko(s.key, "은", "는")} ${s.old}보다 작습니다. 키가 작아지면 자식과의 순서만 어긋날 수 있으므로(부모는 ${s.old}보다도 작지 않았습니다) 내려갈 수만 있고, 더 큰 자식 아래로 내려갑니다.`,
+        equal: (s) => ` ${ko(s.key, "은", "는")} ${s.old}${josa(s.old, "과", "와")} 같아서 부모와도 자식과도 순서가 어긋나지 않으므로 그 칸에 머뭅니다. 그래도 Place는 부모와 자식을 확인합니다.`,
+      },
       atOut: (s) => `DeleteAt(${s.slot}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있습니다. 그 키 ${ko(s.value, "이", "가")} x로 복사되어 힙을 떠나고, ${s.slot}번 칸은 빈자리가 됩니다.`,
       atAside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 빈자리인 ${s.slot}번 칸에서 다시 놓입니다. 부모가 엄격히 작으면 올라가고, 그렇지 않으면 내려갑니다.`,
       atLast: (s) => `${s.slot}번 칸이 마지막 칸이었습니다. count가 ${ko(s.count, "이", "가")} 되고 ${s.slot}번 칸은 끝 너머가 되며, 아무것도 움직이지 않습니다.`,
@@ -203,3 +216,5 @@ export default {
     },
   },
 };
+
+export default words;

@@ -98,6 +98,9 @@ export function heapsortSteps(run) {
     identify(mine, op.events, state, table, placesOf);
     for (const s of mine) all.push(s);
   });
+  // The run's first move of a key one level, where the sentence sets the hole beside a textbook's swap.
+  const move = all.findIndex((s) => s.kind === "sink");
+  if (move > 0) all[move] = make(all[move], { firstMove: true });
   // The last round's store leaves the keys ascending: said there, with the keys as they stand,
   // and whether equal keys kept the order they came in.
   const last = all.at(-1);

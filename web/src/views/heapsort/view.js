@@ -39,7 +39,7 @@ function sentence(step, w) {
   };
   let text;
   switch (step.kind) {
-    case "sink": text = `${children(s.choice)} ${heapSay.sink(s)}`; break;
+    case "sink": text = `${children(s.choice)} ${heapSay.sink(s)}${step.firstMove ? heapSay.swapNote(s) : ""}`; break;
     case "buildAside": text = (step.first ? say.buildFirst(s) : "") + say.buildAside(s); break;
     case "buildRest": text = rested() + (step.stayed ? say.stayedParent(s) : "") + (step.built ? say.built(s) : ""); break;
     case "place": text = step.count === 1 ? say.placeAlone(s) : rested() + (step.stayed ? heapSay.stayedRoot : ""); break;

@@ -76,6 +76,8 @@ export default {
       sizeLine: () => "The queue is empty now, so the loop ends, and minqueue_drain writes its size, 0.",
       summary: (keys) => ` The keys left in this order: ${keyList(keys)}, smallest first, as each pop takes the smallest key left.`,
       swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now ${span(0, s.count - 1)}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
+      swapOnce: " This is the one swap a pop makes, three moves through a key held aside; the sift down after it moves a hole, one move a level, as make_heap's sift does.",
+      swapNone: " This pop swaps nothing: it moves keys one at a time into the hole.",
       swapIn: (s) => `The last key, ${s.value}, moves from slot ${s.from} into the root, slot 0.`,
       swapBack: (s) => `${s.value} is moved into slot ${s.to}, past the heap, where pop_back will remove it.`,
       popBack: (s) => s.alone
@@ -159,6 +161,8 @@ export default {
       sizeLine: () => "이제 큐가 비었으므로 반복이 끝나고, minqueue_drain은 크기 0을 씁니다.",
       summary: (keys) => ` 키가 떠난 순서: ${keyList(keys)}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
       swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
+      swapOnce: " pop이 맞바꾸는 곳은 여기 한 곳뿐이며, 따로 둔 키를 거쳐 세 번 옮깁니다. 이어지는 내려 보내기는 make_heap에서처럼 빈자리를 한 단계에 한 번씩 옮깁니다.",
+      swapNone: " 이 pop은 아무것도 맞바꾸지 않고, 키를 하나씩 빈자리로 옮깁니다.",
       swapIn: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 루트인 0번 칸으로 옮겨집니다.`,
       swapBack: (s) => `${ko(s.value, "이", "가")} 힙 밖인 ${s.to}번 칸으로 옮겨집니다. pop_back이 그것을 없앨 것입니다.`,
       popBack: (s) => s.alone
