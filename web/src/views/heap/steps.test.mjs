@@ -63,7 +63,7 @@ test("more equal keys than letters: ᵃ to ᶻ (no q), then numbered subscripts,
 
 test("maxheap_walk's sentences name which 3 they mean, and a screen reader hears it, in both languages", async () => {
   for (const [lang, sink, heard] of [["en", /11 is strictly larger than 3ᵃ: it moves up into the hole at slot 4/, /slot 8: 3, tagged b/],
-                                     ["ko", /11이 3ᵃ보다 엄격히 큽니다/, /8번 칸: 3 \(꼬리표 b\)/]]) {
+                                     ["ko", /11이 3ᵃ보다 큽니다/, /8번 칸: 3 \(꼬리표 b\)/]]) {
     const { page } = await open({ query: `?lang=${lang}` });
     const steps = await everyStep(page, tagged);
     const i = steps.findIndex((x) => sink.test(x.sentence));
@@ -76,7 +76,7 @@ test("maxheap_walk's sentences name which 3 they mean, and a screen reader hears
 test("the shape rule at the run's first insertion and first removal, and nowhere else", async () => {
   for (const [lang, insert, remove] of [["en", /the tree stays complete, each level filled left to right, so the next slot is always the old count \+ 1/,
                                          /only emptying the last slot keeps the tree complete/],
-                                        ["ko", /다음 칸은 언제나 원래 count \+ 1번입니다/, /마지막 칸을 비워야만 트리가 완전 트리로 남습니다/]]) {
+                                        ["ko", /다음 칸은 언제나 원래 count \+ 1번 칸입니다/, /마지막 칸을 비워야만 트리가 완전 트리로 남습니다/]]) {
     const { page } = await open({ query: `?lang=${lang}` });
     const said = (await everyStep(page, () => document.getElementById("sentence").textContent));
     for (const rule of [insert, remove]) assert.equal(said.filter((x) => rule.test(x)).length, 1, `${lang}: ${rule}`);

@@ -169,7 +169,7 @@ const SAYS = {
         vector: "Vector tree, ", heap: "Min-heap tree, ", edge: (p, kp, c, kc) => `${kp} in slot ${p} above ${kc} in slot ${c}`,
         one: [/which is now slot 0 alone\./, /the vector holds 1 key, which is the heap again\./, /tree, 1 key, in slot 0\./],
         never: /slots 0 to 0\b|\b1 keys/ },
-  ko: { button: "한국어", build: "열두 키로 만들기", op: /(\d+)번째/,
+  ko: { button: "한국어", build: "키 열두 개로 만들기", op: /(\d+)번째/,
         notYet: ["아직 힙이 아님", "아직 힙이 아닙니다: "], notYetLine: " · 아직 힙이 아님",
         moment: (n) => [`잠시 힙이 아님: 어긋난 간선 ${n}개`, `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개: `],
         again: ["다시 힙", "다시 힙입니다: 순서를 어기는 간선이 없습니다. "], now: ["이제 힙", "이제 힙입니다: 순서를 어기는 간선이 없습니다. "],
