@@ -20,7 +20,6 @@ const MAX_KEYS = 63;
 function sentence(step, w) {
   const say = w.say;
   const heapSay = SINK_WORDS[w.locale];
-  const t = step.tie;
   const { id, name, choice } = namer(step);
   const placed = step.kind === "place" || step.kind === "buildRest";
   const s = make(step, {
@@ -58,9 +57,9 @@ const UNSTABLE = { keys: [5, 5], step: 7 };
 function ending(step, text, w) {
   const say = w.say;
   const { values, first, changed } = step.ties;
-  const named2 = (pair) => pair.map((o) => named(step.tie, o.value, o.id));
-  const stable = changed.length ? say.unstable(named2(changed[0]), changed.length - 1)
-    : values ? say.keptByChance(named2(first.slice(0, 2)), values > 1 || first.length > 2) : say.noTies;
+  const pairNamed = (pair) => pair.map((o) => named(step.tie, o.value, o.id));
+  const stable = changed.length ? say.unstable(pairNamed(changed[0]), changed.length - 1)
+    : values ? say.keptByChance(pairNamed(first.slice(0, 2)), values > 1 || first.length > 2) : say.noTies;
   const summary = text + say.summary(step.order.map((o) => named(step.tie, o.value, o.id)), step.order.length) + stable;
   if (changed.length) return summary;
   return [summary, " ", { text: say.unstableLink, href: `#view=heapsort&lang=${w.locale}&keys=${UNSTABLE.keys.join(",")}&step=${UNSTABLE.step}` }];
