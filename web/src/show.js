@@ -131,7 +131,10 @@ export function say() {
     verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot)} `;
     sentence.append(verdict);
   }
-  sentence.append(page.view.sentence(step, w));
+  // A sentence is text, or text with links ({ text, href }) to runs that show more.
+  for (const part of [page.view.sentence(step, w)].flat()) {
+    sentence.append(typeof part === "string" ? part : Object.assign(document.createElement("a"), { href: part.href, textContent: part.text }));
+  }
   sentence.dataset.kind = step.kind;
 }
 

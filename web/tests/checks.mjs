@@ -10,6 +10,30 @@ import { button, everyStep, open, openAt } from "./helpers.mjs";
 
 // --- Along a run -------------------------------------------------------------------
 
+// The note that sets the hole beside a textbook's swap, in each language: the key held aside, then the key copied.
+const SWAP_NOTES = {
+  en: /A textbook would swap (\S+) and (\S+) here, three copies; with \1 held aside, this code copies only \2: one copy a level\./,
+  ko: /교과서는 흔히 이것을 (\S+)[과와] (\S+)의 맞바꾸기\(복사 세 번\)로 그립니다\. 이 코드는 \1[을를] 따로 두고 \2만 복사합니다\. 한 단계에 복사 한 번입니다\./,
+};
+
+// A link's run says the note once in each language, at its first step of
+// one of `kinds` (a key moved one level), and nowhere where it has none:
+// gives the two keys it names there, or null.
+export async function swapNoted(link, kinds) {
+  const keys = {};
+  for (const lang of ["en", "ko"]) {
+    const { page, context } = await open({ hash: link.replace("lang=en", `lang=${lang}`) });
+    const steps = await everyStep(page, () => ({ kind: document.getElementById("sentence").dataset.kind,
+                                                 sentence: document.getElementById("sentence").textContent }));
+    const noted = steps.flatMap((s, i) => SWAP_NOTES[lang].test(s.sentence) ? [i] : []);
+    const first = steps.findIndex((s) => kinds.includes(s.kind));
+    assert.deepEqual(noted, first < 0 ? [] : [first], `${lang}: ${link}`);
+    keys[lang] = first < 0 ? null : steps[first].sentence.match(SWAP_NOTES[lang]).slice(1, 3);
+    await context.close();
+  }
+  return keys;
+}
+
 // At every step of the run shown, from the first: the step's operation, the
 // transcript shown, and whether the step is its operation's last.
 export async function transcriptSeen(page) {

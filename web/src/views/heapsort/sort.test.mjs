@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { assertDecided, litLines, practise, sinkAnswer, swapNoted } from "../../../tests/checks.mjs";
 import { SOURCE, button, cells, done, everyStep, keysLink, last, native, nativeReplies, open, position, treeName,
          viewButton } from "../../../tests/helpers.mjs";
 import view from "./view.js";
@@ -128,8 +128,10 @@ test("the sorted part is drawn, and named, apart from the heap, its boundary mov
   }
   assert.equal(boundary, 2, "n − 1 rounds, the last storing into slot 2");
   assert.ok(await page.locator('#legend li[data-mark="sorted"]').count() === 1, "the legend names the sorted mark");
-  // Every store says why the largest goes to slot m.
-  for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  // Every store says why the largest goes to slot m; the last, which ends the sort, says so.
+  const stores = steps.filter((x) => x.kind === "store");
+  for (const s of stores.slice(0, -1)) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  assert.match(stores.at(-1).sentence, /is stored in slot m = 2, and the sort is done\./);
 });
 
 test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {
@@ -231,4 +233,11 @@ test("the handout gives the whole array after the build and after each round, th
       assert.deepEqual(a.slice(m - 1), [...PROGRAM].sort((x, y) => x - y).slice(m - 1), `${lang}, round m = ${m}`);
     });
   }
+});
+
+test("the run's first sink sets the hole beside a textbook's swap, once, in both languages", async () => {
+  // The build's first: slot 4's 3ᵇ, with 22 moving up past it.
+  assert.deepEqual(await swapNoted(keysLink(VIEW, PROGRAM), ["sink"]), { en: ["3ᵇ", "22"], ko: ["3ᵇ", "22"] });
+  // Keys that are a heap already: the build sinks nothing, and the first move is round m = 4's: 2 up past 1ᵇ.
+  assert.deepEqual(await swapNoted(keysLink(VIEW, [3, 2, 1, 1]), ["sink"]), { en: ["1ᵇ", "2"], ko: ["1ᵇ", "2"] });
 });

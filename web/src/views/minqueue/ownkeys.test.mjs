@@ -5,6 +5,7 @@
 // input the view cannot take changes nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
+import { endOverflows } from "../../../tests/boxes.mjs";
 import { viewOf } from "../../../tests/engine_module.mjs";
 import { button, done, keysLink, last, open, openAt, state, transcript, viewButton } from "../../../tests/helpers.mjs";
 
@@ -95,4 +96,9 @@ test("a link from before the view took keys opens the program's run at its step"
   assert.equal(await page.locator("#alert").textContent(), "");
   assert.match(await page.locator("#step-line").textContent(), /^Step 35 of 124/);
   assert.equal(await page.evaluate(() => location.hash), `#view=${VIEW}&lang=en&step=35`);
+});
+
+test("the run's end, 63 keys in the order they left, fits its box at every size the layout test walks", async () => {
+  const keys = Array.from({ length: 63 }, (_, i) => 2147483647 - (i % 9) * 7);
+  assert.deepEqual(await endOverflows(open, keysLink(VIEW, keys)), []);
 });

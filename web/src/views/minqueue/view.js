@@ -32,6 +32,9 @@ function sentence(step, w) {
       return (step.choice ? sift(step.choice, step.rest) + say.siftStops(step, step.choice.decisive) : say.siftLeaf(step)) + built(step);
     case "holeDown": return sift(step.choice, step.to) + say.siftMove(step);
     case "upMove": case "upBack": return say[step.kind](step, step.decisive);
+    // The first pop says where this library swaps, and where it moves a hole instead.
+    case "swapOut": return say.swapOut(step) + (step.firstPop ? say.swapOnce : "");
+    case "topAside": return say.topAside(step) + (step.firstPop ? say.swapNone : "");
     default:
       return say[step.kind](step);
   }
