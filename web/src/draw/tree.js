@@ -77,23 +77,31 @@ function layout(step, view, size, labels, compact) {
   const width = maxX - minX;
   const top = compact ? nodeH / 2 + 9 + labelFont : TOP;
   const fixed = top + nodeH / 2 + (compact ? 10 : 8) + stagger;
+  // The distance from each level to the next, the same for all but where a child's ring would
+  // touch its parent's: compact, the lower levels, whose nodes stand closer, keep further apart.
+  const dense = Array.from({ length: depth }, (_, d) => !compact ? DENSE_LEVEL
+    : Math.max(nodeH * 0.6, Math.sqrt(Math.max(0, (nodeH + 3) ** 2 - (rowW / 2 ** (d + 2)) ** 2))));
   let level = LEVEL;
   if (depth > 0 && size.height > 0) {
-    // Compact, the levels close up until a child's ring would touch its parent's.
-    const dense = compact ? Math.max(nodeH * 0.6, Math.sqrt(Math.max(0, (nodeH + 3) ** 2 - (pitch / 2) ** 2))) : DENSE_LEVEL;
     const scale = Math.min((size.width - 4) / width, 1.5);
-    const tall = compact ? room.height : (size.height - 4) / scale;
-    level = Math.max(dense, Math.min(LEVEL, (tall - fixed) / depth));
+    const tall = (compact ? room.height : (size.height - 4) / scale) - fixed;
+    // The largest level, up to LEVEL, whose levels add up to what the box has.
+    const total = (l) => dense.reduce((sum, d) => sum + Math.max(d, l), 0);
+    let [lo, hi] = [0, LEVEL];
+    for (let k = 0; k < 30; k++) { const mid = (lo + hi) / 2; if (total(mid) <= tall) lo = mid; else hi = mid; }
+    level = compact ? lo : Math.max(DENSE_LEVEL, Math.min(LEVEL, tall / depth));
   }
+  const gaps = dense.map((d) => Math.max(d, level));
+  const down = gaps.reduce((ys, g) => [...ys, ys.at(-1) + g], [0]);
   const at = (slot) => {
     const i = order(slot);
     const d = Math.floor(Math.log2(i));
-    return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: top + d * level + (d === depth && i % 2 ? stagger : 0) };
+    return { x: (i - 2 ** d + 0.5) * rowW / 2 ** d, y: top + down[d] + (d === depth && i % 2 ? stagger : 0) };
   };
   const rootAt = at(root);
   const sides = { hand: { x: rootAt.x - sideGap, y: rootAt.y }, left: { x: rootAt.x + sideGap, y: rootAt.y } };
   sides.dropped = sides.left;
-  const height = fixed + depth * level;
+  const height = fixed + down[depth];
   const parent = (slot) => Math.floor(order(slot) / 2) + root - 1;
   return { root, slots, at, parent, sides, nodeW, nodeH, compact, box: { x: minX, y: 0, width, height } };
 }
