@@ -33,7 +33,7 @@ function applyWords() {
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
   ]) label(id, text);
   for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
-                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels],
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels], ["beside", w.beside],
                             ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
   }
@@ -157,6 +157,14 @@ export function togglePanels() {
   $("panels").setAttribute("aria-pressed", String(on));
   if (!on) scrollTo(0, 0);
   // Panels hidden until now scroll to the step shown.
+  render();
+}
+
+// On a short screen, the panels of class "beside" (the counts) shown beside the tree or put away (the button, or C).
+export function toggleBeside() {
+  if ($("beside").getClientRects().length === 0) return;
+  const on = document.body.classList.toggle("beside");
+  $("beside").setAttribute("aria-pressed", String(on));
   render();
 }
 

@@ -19,6 +19,8 @@ export const WORDS = {
     speedText: (n) => `${n} steps a second`, speedShort: (n) => `${n}/s`,
     // Where the screen is short (a projector), this button (or M) shows what the tree has no room beside.
     panels: "Panels",
+    // There, this button (or C) shows the counts beside the tree.
+    beside: "Beside",
     keysHint: "Space plays or pauses (not in a text field) · ← → step · P practice",
     keysHintFull: "Keyboard: ← and → step, Shift with an arrow moves by operation, Home and End go to the first and " +
       "last step. Space plays and pauses wherever the focus is, except in a text field (Enter presses a focused " +
@@ -26,7 +28,7 @@ export const WORDS = {
       "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead. While practice " +
       "asks, type a slot's number and press Enter, or go between the slots it asks about with ← and → and press " +
       "Enter or Space; Space plays nothing then. On a short screen, such as a projector, M shows the panels the " +
-      "tree leaves no room for, and M again brings the tree back.",
+      "tree leaves no room for, and M again brings the tree back; C shows the counts beside the tree, and C again hides them.",
     pictureTitle: "The heap, step by step", controlsTitle: "Steps",
     tree: "Tree", array: "Array", transcriptRegion: "Transcript", glossRegion: "English gloss",
     code: "Code", counts: "Counts", legend: "Legend",
@@ -134,13 +136,14 @@ export const WORDS = {
     next: "다음 단계", nextOp: "다음 연산", last: "마지막 단계", speed: "속도",
     speedText: (n) => `1초에 ${n}단계`, speedShort: (n) => `초당 ${n}`,
     panels: "패널",
+    beside: "옆에",
     keysHint: "스페이스: 재생·일시정지(입력란 밖) · ← → 한 단계 · P 연습",
     keysHintFull: "키보드: ←와 →는 한 단계씩, Shift와 화살표는 연산 단위로, Home과 End는 첫 단계와 마지막 단계로 " +
       "갑니다. 스페이스는 입력란이 아닌 곳이면 어디서나 재생하거나 일시정지합니다(초점이 있는 버튼은 Enter로 누릅니다). " +
       "P는 연습을 켜고 끄며, Ctrl+Z는 마지막으로 바꾼 연산을 되돌립니다. 스크롤되는 창(코드, 출력, 상자보다 큰 트리)에서는 " +
       "화살표가 그 창을 스크롤합니다. 연습 문제가 나오면 칸 번호를 입력하고 Enter를 누르거나, ←와 →로 묻는 칸 사이를 " +
       "오가다 Enter나 스페이스를 누르세요. 그동안 스페이스는 재생하지 않습니다. 프로젝터처럼 낮은 화면에서는 M이 트리 옆에 자리가 없는 패널을 보여 주고, " +
-      "M을 다시 누르면 트리로 돌아갑니다.",
+      "M을 다시 누르면 트리로 돌아갑니다. C는 트리 옆에 횟수를 보여 주고, C를 다시 누르면 감춥니다.",
     pictureTitle: "단계별 힙", controlsTitle: "단계",
     tree: "트리", array: "배열", transcriptRegion: "출력", glossRegion: "영어 풀이",
     code: "코드", counts: "횟수", legend: "범례",
