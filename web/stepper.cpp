@@ -67,9 +67,7 @@ namespace {
 
 bool recording = false;
 std::vector<Event> events;
-bool tallying = false;
-long long compared = 0;
-long long copied = 0;
+Tally* tally = nullptr;
 
 }  // namespace
 
@@ -97,8 +95,8 @@ void Note(Did did, const void* to, const void* from, int to_value, int from_valu
     if (recording) {
         events.push_back(Event{did, to, from, to_value, from_value, result});
     }
-    if (tallying) {
-        ++(IsComparison(did) ? compared : copied);
+    if (tally != nullptr) {
+        ++(IsComparison(did) ? tally->compared_ : tally->copied_);
     }
 }
 
@@ -120,24 +118,22 @@ Recording::~Recording()
 
 Tally::Tally()
 {
-    compared = 0;
-    copied = 0;
-    tallying = true;
+    tally = this;
 }
 
 Tally::~Tally()
 {
-    tallying = false;
+    tally = nullptr;
 }
 
 long long Tally::Comparisons() const
 {
-    return compared;
+    return compared_;
 }
 
 long long Tally::Copies() const
 {
-    return copied;
+    return copied_;
 }
 
 Json& Json::Escaped(std::string_view text)

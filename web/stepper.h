@@ -104,6 +104,11 @@ public:
     Tally& operator=(const Tally&) = delete;
     long long Comparisons() const;
     long long Copies() const;
+
+private:
+    friend void Note(Did did, const void* to, const void* from, int to_value, int from_value, bool result);
+    long long compared_ = 0;
+    long long copied_ = 0;
 };
 
 // Not cheap to copy, so that the header takes its plain loops, whose every

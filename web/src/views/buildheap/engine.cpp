@@ -103,7 +103,9 @@ const stepper::View view(VIEW_ID,
                                   json.Close();
                               }},
                              {"count", stepper::kAny,
-                              [](Json& json, Args args) { Count(json, {args.begin(), args.end()}); }},
+                              [](Json& json, Args args) {
+                                  Count(json, {args.begin(), args.end()});
+                              }},
                              {"reset", 1, [](Json& json, Args args) { Heap().Reset(json, args[0]); }},
                              {"build", stepper::kAny,
                               [](Json& json, Args args) {
