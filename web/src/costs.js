@@ -31,7 +31,7 @@ const WORDS = {
   en: {
     open: "Costs", title: "What each operation costs", close: "Close",
     note: "Comparisons of keys (and copies of elements where they are plain), n being the keys in the heap before the " +
-      "operation (for Build and HeapSort, the keys given), and each figure's order of growth in n. " +
+      "operation (where the operation is given its keys, how many it is given), and each figure's order of growth in n. " +
       "A best or worst cell opens a run on this page that shows it.",
     columns: { op: "Operation", best: "Best", average: "Average", worst: "Worst" },
     example: "Open the example",
@@ -39,7 +39,7 @@ const WORDS = {
   ko: {
     open: "비용", title: "연산마다 드는 비용", close: "닫기",
     note: "키의 비교 횟수(복사가 단순한 곳은 원소의 복사 횟수도)와 n에 따른 증가 차수입니다. n은 연산 전 힙에 든 키의 개수" +
-      "(Build와 HeapSort에서는 주어진 키의 개수)입니다. " +
+      "(키를 받아 만드는 연산에서는 받은 키의 개수)입니다. " +
       "최선과 최악 칸은 그 경우를 보여 주는 실행을 이 페이지에서 엽니다.",
     columns: { op: "연산", best: "최선", average: "평균", worst: "최악" },
     example: "예제 열기",
