@@ -5,6 +5,8 @@
 // view's own modules give is checked in its folder (modules.test.mjs); the
 // other tests drive them through the page as a learner does.
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join, relative } from "node:path";
 import { before, test } from "node:test";
 import { slotsOf } from "../src/draw/slots.js";
 import { decode } from "../src/engine.js";
@@ -15,7 +17,7 @@ import * as Practice from "../src/practice.js";
 import { programRun } from "../src/state.js";
 import { WORDS } from "../src/words.js";
 import { pageViews } from "./engine_module.mjs";
-import { KEY_ERRORS as ERRORS, KEY_TOKENS as KEYS } from "./helpers.mjs";
+import { KEY_ERRORS as ERRORS, KEY_TOKENS as KEYS, SOURCE } from "./helpers.mjs";
 
 let views;
 before(async () => { views = await pageViews(); });
@@ -140,4 +142,26 @@ test("input: one rule for a key typed and a key in the link of every view that l
   const bounds = { min: 1, max: 63 };
   assert.deepEqual(["1", "07", "63", "0", "64", "+7", " 7", "7.0", "", "６３", "６４"].map((t) => Input.count(t, bounds)),
                    [1, 7, 63, null, null, null, null, null, null, 63, null]);
+});
+
+// A lesson is its folder: a file of the shell, the build or the shared tests
+// that named a view would break when that folder is copied or taken away.
+// The screenshots choose their views by name, and prose may mention them.
+test("no file outside the views' folders names a view", () => {
+  const web = join(SOURCE, "web");
+  const views = readdirSync(join(web, "src", "views")).filter((name) => name !== "heap");
+  const naming = new RegExp(`\\b(${views.join("|")})\\b`, "i");
+  const skipped = (path) => /^src\/views$|node_modules|^screenshots\.mjs$|\.md$|^package(-lock)?\.json$/.test(path);
+  const named = [];
+  const walk = (dir) => {
+    for (const entry of readdirSync(dir, { withFileTypes: true })) {
+      const path = join(dir, entry.name);
+      if (skipped(relative(web, path))) continue;
+      if (entry.isDirectory()) walk(path);
+      else if (naming.test(readFileSync(path, "utf8"))) named.push(relative(web, path));
+    }
+  };
+  walk(web);
+  assert.ok(views.length > 0, "the views' folders were found");
+  assert.deepEqual(named, []);
 });
