@@ -24,11 +24,11 @@ export function go(position, how = {}) {
   if (Practice.pending() !== null && !how.keepQuestion) Practice.skip();
   if (page.position === page.steps.length - 1) pause();
   if (!how.keepMessages) clearMessages();
-  const g = render();
-  updateLink(how);
-  const token = ++page.landing;
   const duration = page.playing ? Math.min(SLIDE_MS, 700 / SPEEDS[$("speed").value]) : SLIDE_MS;
   const slides = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
+  const g = render({ slide: slides ? duration : 0 });
+  updateLink(how);
+  const token = ++page.landing;
   if (slides) {
     page.sliding = slide(page.steps[page.position], g, duration);
     document.body.dataset.landed = "false";

@@ -7,6 +7,7 @@ import { labelControls } from "./controls.js";
 import * as Costs from "./costs.js";
 import * as Extras from "./extras.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
+import { keepLinksInView, links } from "./draw/links.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
 import * as Handout from "./handout.js";
 import * as Practice from "./practice.js";
@@ -55,6 +56,8 @@ function applyWords() {
   const controls = view.controls.length > 0;
   $("input").hidden = !controls;
   $("view-note-box").hidden = controls;
+  // A view drawn as nodes and links has no slots to show in an array.
+  $("array-region").hidden = view.drawing === "links";
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
@@ -62,7 +65,8 @@ function applyWords() {
   legend(view, w);
 }
 
-export function render() {
+// `how.slide`: the duration of the slides of a step forward, where it slides.
+export function render(how = {}) {
   const w = words();
   const view = page.view;
   const langChanged = page.shownLang !== page.lang || page.shownView !== view;
@@ -72,8 +76,10 @@ export function render() {
   // Everything measured first, then drawn, then scrolled: the page is laid out once.
   const size = boxSize();
   const drawn = Practice.drawn(step, view);
-  const g = tree(drawn, view, w, asking, size);
-  array(drawn, view, w, asking);
+  const linked = view.drawing === "links";
+  const g = linked ? links(drawn, w, size, { slide: how.slide ?? 0 }) : tree(drawn, view, w, asking, size);
+  if (linked) $("heap-note").hidden = true;
+  else array(drawn, view, w, asking);
   const ops = operations();
   const phase = (step.phase ? ` — ${w.phase[step.phase]}` : "") + (view.heapState?.(step, w)?.line ?? "");
   label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
@@ -102,8 +108,12 @@ export function render() {
   label("speed-value", w.speedShort(SPEEDS[$("speed").value]));
   page.shownLang = page.lang;
   page.shownView = view;
-  keepInView(step, g);
-  keepCellInView(step);
+  if (linked) {
+    keepLinksInView(step, g);
+  } else {
+    keepInView(step, g);
+    keepCellInView(step);
+  }
   Code.scroll();
   // The transcript's newest lines in view.
   if (text !== "") {

@@ -16,6 +16,9 @@ import * as Presets from "./presets.js";
 import { firstView, register, views } from "./registry.js";
 import { $, buildSteps, page, programRun } from "./state.js";
 import { render, toggleBeside, togglePanels, update } from "./show.js";
+import { links } from "./draw/links.js";
+import { boxSize } from "./draw/tree.js";
+import { WORDS } from "./words.js";
 
 register(found);
 
@@ -120,7 +123,9 @@ function viewButtons() {
 
 // The page's parts, for the tests and the browser's console; no module reads them from here.
 function inspectable() {
-  globalThis.heapStepper = Object.freeze({ page, views, Engine, go, buildSteps, programRun });
+  // `links` draws a forest of nodes and links (draw/links.js) in the tree's box, as a view drawn so would.
+  globalThis.heapStepper = Object.freeze({ page, views, Engine, go, buildSteps, programRun,
+                                           links: (step, lang, how) => links(step, WORDS[lang], boxSize(), how) });
 }
 
 async function start() {
