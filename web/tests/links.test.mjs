@@ -134,6 +134,9 @@ test("the marks: the keys compared ringed, the root that stays, the right spine 
   assert.equal(d.nodes.a0.mark, "stayed");
   assert.deepEqual(Object.keys(d.nodes).filter((id) => d.nodes[id].mark === "swapped").sort(), ["b2", "b3"]);
   assert.deepEqual(d.edges.filter((e) => e.path).map((e) => e.edge).sort(), ["a0-right", "a3-left"]);
+  // An edge is on the path where both its nodes are, and no other.
+  const apart = await draw(page, { forest: START, linkMarks: { spine: ["a0", "a4"] } });
+  assert.deepEqual(apart.edges.filter((e) => e.path), []);
   assert.deepEqual(Object.keys(d.nodes).filter((id) => !["a0", "b2", "b3"].includes(id)).map((id) => d.nodes[id].mark),
                    Array(8).fill("plain"));
 });

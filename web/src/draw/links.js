@@ -13,7 +13,8 @@
 //     scale over the run and a node that did not move stays where it was)
 //   linkMarks: {compared: [id, ...], stays: id, spine: [id, ...], swapped: id,
 //     traveller: id}, every one optional: the nodes compared, the root that
-//     stays, the right spine being descended (its edges drawn as the path),
+//     stays, the nodes of the path being descended (each edge between two of
+//     them drawn as the path),
 //     the node whose children were swapped (they are marked), the node moving.
 import { sizeDrawing, svg } from "./slots.js";
 
@@ -139,7 +140,7 @@ export function forestName(forest, marks, words) {
   const nodes = forest.nodes;
   const say = (id) => heard(nodes[id], words);
   const trees = forest.trees.map((t) => words.linksTree({
-    caption: t.caption,
+    caption: words.linksCaption?.[t.caption] ?? t.caption,
     nodes: preorder(nodes, t.root).map((id) => ({ key: say(id), s: nodes[id].s ?? null,
       left: nodes[id].left === null ? null : say(nodes[id].left), right: nodes[id].right === null ? null : say(nodes[id].right) })),
   }));
@@ -163,8 +164,7 @@ export function links(step, words, size, how = {}) {
   const el = document.getElementById("tree");
   el.dataset.drawing = "links";
   const mark = marksOf(forest, marks);
-  const spine = marks.spine ?? [];
-  const onSpine = new Set(spine.slice(1).map((id, k) => `${spine[k]}>${id}`));
+  const spine = new Set(marks.spine ?? []);
   const edges = svg("g", { class: "edges" });
   for (const [id, n] of Object.entries(forest.nodes)) {
     if (!g.points.has(id)) continue;
@@ -173,16 +173,18 @@ export function links(step, words, size, how = {}) {
       if (child === null || child === undefined) continue;
       const a = g.points.get(id);
       const b = g.points.get(child);
-      const path = onSpine.has(`${id}>${child}`);
+      const path = spine.has(id) && spine.has(child);
       edges.append(svg("line", { x1: a.x, y1: a.y, x2: b.x, y2: b.y, stroke: path ? "var(--path)" : "var(--edge)",
                                  "stroke-width": path ? 6 : 1.5, "data-path": path ? "true" : null, "data-edge": `${id}-${side}` }));
     }
   }
   el.append(edges);
+  // A caption is a tree's name ("A") or a part's role, said in the page's words.
+  const captionOf = (c) => words.linksCaption?.[c] ?? c;
   for (const head of g.heads) {
     // Beside its root, on the row no other node stands in.
     el.append(svg("text", { x: head.x - g.nodeW / 2 - 14, y: TOP + 6, "text-anchor": "end", "font-size": CAPTION_FONT,
-                            "font-weight": "bold", fill: "var(--text)", class: "caption" }, head.caption));
+                            "font-weight": "bold", fill: "var(--text)", class: "caption" }, captionOf(head.caption)));
     if (head.root === null || head.root === undefined) {
       el.append(svg("text", { x: head.x, y: TOP + 5, "text-anchor": "middle", "font-size": S_FONT + 2, fill: "var(--muted)",
                               class: "empty" }, words.linksEmpty));
