@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// How the steps of a meld of two trees of linked nodes are said (forest.js
+// reads them), where the trees are min-first under std::greater: the roots
+// compared, the root that stays and why (the tie rule named when the keys are
+// equal), the way down, the empty tree met, each link written, the meld done.
+// The views whose heaps are meldable_heap.h's say them so; what their own
+// rule does after the descent (s-values, the swap) their words say.
+import { ko } from "./lang.js";
+
+const part = { A: "A", B: "B", new: "the new node", left: "the left subtree", right: "the right subtree" };
+const partKo = { A: "A", B: "B", new: "새 노드", left: "왼쪽 서브트리", right: "오른쪽 서브트리" };
+
+const MELD = {
+  en: {
+    made: (s) => `push(${s.key}) into ${s.tree}: a node is made for ${s.key}${s.sValue === null ? "" : `, with s = ${s.sValue}`}, a tree of its own, to be melded with ${s.tree}.`,
+    took: (s) => `pop(): A's root, ${s.key}, the smallest key, is taken out; its two subtrees are melded next, and then it is freed.`,
+    begins: (s) => `meld(${s.parts.map((p) => p.node === null ? `${part[p.role]} (empty)` : `${part[p.role]}, root ${p.node}`).join(", ")}) begins.`,
+    compare: (s) => `comp(${s.a}, ${s.b}), which is ${s.a} > ${s.b} under std::greater: ${s.result}. ${s.a} is the root of the first tree at this level.`,
+    staysSmaller: (s) => `${s.node} is the smaller key: it stays the root here, and ${s.other}'s tree is melded below it.`,
+    staysSwapped: (s) => `${s.node} is strictly smaller: the two trees trade places, ${s.node} stays the root here, and ${s.other}'s tree is melded below it.`,
+    staysTie: (s) => `${s.node} and ${s.other} are equal, so comp is false: on equal keys the first tree's root stays, ${s.node}, and ${s.other}'s tree is melded below it.`,
+    rest: (s) => s.node === null ? "Both trees at this level are empty: the meld here is empty." : `One of the two trees at this level is empty: the meld here is the other one, rooted at ${s.node}.`,
+    root: (s) => s.node === null ? `The meld is done: ${s.tree} is empty.` : `The meld is done: ${s.tree}'s root is ${s.node}.`,
+    nothing: "Nothing here moves a node.",
+  },
+  ko: {
+    made: (s) => `${s.tree}에 push(${s.key}): ${s.key}의 노드를 만듭니다${s.sValue === null ? "" : `(s = ${s.sValue})`}. 노드 하나짜리 트리이며, 이제 ${s.tree}와 병합됩니다.`,
+    took: (s) => `pop(): A의 루트 ${ko(s.key, "을", "를")} 꺼냅니다. 가장 작은 키입니다. 두 서브트리를 병합한 다음 이 노드를 해제합니다.`,
+    begins: (s) => `meld(${s.parts.map((p) => p.node === null ? `${partKo[p.role]} (비어 있음)` : `${partKo[p.role]}, 루트 ${p.node}`).join(", ")})를 시작합니다.`,
+    compare: (s) => `comp(${s.a}, ${s.b}), 곧 std::greater의 ${s.a} > ${s.b}: ${s.result ? "참" : "거짓"}. 이 단계에서 ${ko(s.a, "이", "가")} 첫 트리의 루트입니다.`,
+    staysSmaller: (s) => `${ko(s.node, "이", "가")} 더 작은 키이므로 여기서 루트로 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
+    staysSwapped: (s) => `${ko(s.node, "이", "가")} 엄격히 더 작으므로 두 트리의 자리를 바꿉니다. ${ko(s.node, "이", "가")} 여기서 루트로 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
+    staysTie: (s) => `${s.node}와 ${ko(s.other, "이", "가")} 같아 comp는 거짓입니다. 같은 키에서는 첫 트리의 루트 ${ko(s.node, "이", "가")} 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
+    rest: (s) => s.node === null ? "이 단계의 두 트리가 모두 비어 있어 병합 결과도 비어 있습니다." : `이 단계의 두 트리 중 하나가 비어 있어, 병합 결과는 다른 쪽, 루트 ${s.node}인 트리입니다.`,
+    root: (s) => s.node === null ? `병합이 끝났습니다. ${ko(s.tree, "은", "는")} 비어 있습니다.` : `병합이 끝났습니다. ${s.tree}의 루트는 ${s.node}입니다.`,
+    nothing: "여기서는 노드가 움직이지 않습니다.",
+  },
+};
+
+// A step's sentence: the meld's common steps as said here, the view's own
+// rule (the descent, the links it writes, s-values, the swap) and the run's
+// start in the view's words (`w.say`). The tree a push went into or the
+// meld's result goes to is named by its caption.
+export function meldSentence(step, w) {
+  const common = MELD[w.locale];
+  const say = w.say;
+  const e = step.e;
+  const n = step.name;
+  const op = step.op === 0 ? null : step.run?.ops[step.op - 1] ?? null;
+  const tree = ["A", "B"][e?.root?.tree ?? op?.tree ?? 0];
+  switch (step.kind) {
+    case "start": return step.program ? say.startProgram : say.start;
+    case "made": return common.made({ key: n(e.made.node), sValue: e.made.s, tree });
+    case "took": return common.took({ key: n(e.took.node) });
+    case "begins": return common.begins({ parts: e.begins.parts.map(([node, role]) => ({ node: n(node), role })) });
+    case "compare": return common.compare({ a: n(e.a.index), b: n(e.b.index), result: e.result });
+    case "stays": {
+      const s = { node: n(e.stays.node), other: n(e.stays.other) };
+      return e.stays.tie ? common.staysTie(s) : e.stays.swapped ? common.staysSwapped(s) : common.staysSmaller(s);
+    }
+    case "rest": return common.rest({ node: n(e.rest.node) });
+    case "root": return common.root({ node: n(e.root.to), tree });
+    case "descend": return say.descend({ node: n(e.descend.node), sub: n(e.descend.sub), other: n(e.descend.other) });
+    case "link": return say.link({ node: n(e.link.node), to: n(e.link.to) });
+    case "sCompared": return say.sCompared({ node: n(e.sCompared.node), left: e.sCompared.left, right: e.sCompared.right, swap: e.sCompared.swap });
+    case "swap": return say.swap({ node: n(e.swap) });
+    case "s": return say.s({ node: n(e.s.node), value: e.s.value });
+    default: return common.nothing;
+  }
+}

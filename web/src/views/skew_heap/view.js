@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The skew heap view: meld_walk's two skew heaps A and B (min-first), or the
+// learner's: Push into A or B, Pop from A, Merge B into A, Reset, each an
+// operation of heap/meldable_heap.h's skew_heap, stepped from its tracing
+// hook's events and drawn as nodes and links. A skew heap keeps no s-values:
+// every root on the meld's path swaps its children. What it shares with any
+// view of two meldable heaps is meld_run.js's.
+import { meldView } from "../../meld_run.js";
+import words from "./words.js";
+
+export default meldView({
+  order: 6,
+  // The loop's test ends the meld where one tree is empty, with no key compared.
+  tests: ["SkewWhile"],
+  legend: ["stayed", "compared", "path", "swapped", "traveller"],
+  words,
+  // A skew heap's right path may be as long as the heap: its O(log n) is amortised.
+  path: (n) => n,
+});

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The skew heap view's words in English and Korean: its controls, and how
+// the steps of its own rule are said (the common steps of a meld are
+// meld_words.js's).
+import { WORDS } from "../../words.js";
+
+export default {
+  en: {
+    label: "Skew heap",
+    note: "Two skew heaps, A and B, min-first: each node's key is no larger than its children's. " +
+      "A skew heap keeps no s-values: every root on a meld's path swaps its children, so a right path may grow long, and the cost is O(log n) only amortised.",
+    transcriptNote: "meld_walk writes each tree in preorder as (key left right), “.” for an empty subtree.",
+    codeNote: "heap::skew_heap<int, std::greater<int>> with the page's tracing hook, which reports each step of a meld.",
+    marks: { ...WORDS.en.marks, stayed: "the root that stays (light blue, a ring around its ring)",
+             path: "the path the meld goes down (blue)", traveller: "the node linked (orange, thick ring)" },
+    inputs: {
+      keys: { label: "Keys for A", help: "Keys for A: integers separated by commas or spaces; Enter pushes them into A one by one." },
+      keysB: { label: "Keys for B", help: "Keys for B: integers separated by commas or spaces; Enter pushes them into B one by one." },
+    },
+    actions: { pushA: "Push into A", pushB: "Push into B", pop: "Pop (from A)", merge: "Merge B into A", reset: "Reset" },
+    errors: { popEmpty: "A is empty: there is nothing to pop." },
+    linkWhy: { popEmpty: (i) => `its operation ${i} pops an empty A` },
+    droppedOps: (after, n) => `${after === 0 ? "Starting before the first operation" : `Adding after operation ${after}`} dropped ${n === 1 ? "the operation" : `the ${n} operations`} that came after it. Undo brings ${n === 1 ? "it" : "them"} back.`,
+    resetDone: "Two empty trees, A and B.",
+    opPush: (tree, key) => `push(${key}) into ${tree}`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
+    boundName: { push: "push", pop: "pop", merge: "merge" },
+    rules: {
+      push: { comparisonsRule: "one a level down A's right path, which may hold all n keys (O(log n) amortised), and the new node's", copiesRule: "the key, into its node" },
+      pop: { comparisonsRule: "one a level down both subtrees' right paths, which may hold all n − 1 keys each (O(log n) amortised)", copiesRule: "none: nodes are relinked" },
+      merge: { comparisonsRule: "one a level down A's and B's right paths, at most n_A + n_B (O(log n) amortised)", copiesRule: "none: nodes are relinked" },
+    },
+    say: {
+      startProgram: "Two empty skew heaps, A and B. This is meld_walk's skew half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
+      start: "Two empty skew heaps, A and B: push keys into either, pop A, or merge B into A.",
+      descend: (s) => `The meld goes on with ${s.node}'s old right subtree, now its left: ${s.sub === null ? "it is empty" : `rooted at ${s.sub}`}, melded with ${s.other}'s tree.`,
+      link: (s) => s.to === null ? `${s.node}'s left child is now empty.` : `${s.node}'s left child is now ${s.to}, the root this level keeps.`,
+      sCompared: () => "",
+      swap: (s) => `A skew heap always swaps: ${s.node}'s children trade places, and its old right subtree, melded next, is its left now.`,
+      s: () => "",
+    },
+  },
+  ko: {
+    label: "스큐 힙",
+    note: "최소 우선인 스큐 힙 A와 B입니다. 노드의 키는 자식의 키보다 크지 않습니다. " +
+      "스큐 힙은 s 값을 두지 않고, 병합 경로의 루트마다 자식을 언제나 맞바꿉니다. 그래서 오른쪽 경로가 길어질 수 있고, 비용은 분할 상환으로만 O(log n)입니다.",
+    transcriptNote: "meld_walk는 트리를 전위 순서로 (키 왼쪽 오른쪽)처럼 쓰고, 빈 서브트리는 “.”로 씁니다.",
+    codeNote: "이 페이지의 추적 훅을 단 heap::skew_heap<int, std::greater<int>>입니다. 병합의 단계마다 알려 줍니다.",
+    marks: { ...WORDS.ko.marks, stayed: "루트로 남는 노드 (하늘색, 테두리 바깥에 테두리 하나 더)",
+             path: "병합이 내려가는 경로 (파랑)", traveller: "연결한 노드 (주황, 굵은 테두리)" },
+    inputs: {
+      keys: { label: "A에 넣을 키", help: "A에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 A에 push합니다." },
+      keysB: { label: "B에 넣을 키", help: "B에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 B에 push합니다." },
+    },
+    actions: { pushA: "A에 push", pushB: "B에 push", pop: "pop (A에서)", merge: "B를 A에 병합", reset: "초기화" },
+    errors: { popEmpty: "A가 비어 있어 pop할 것이 없습니다." },
+    linkWhy: { popEmpty: (i) => `${i}번째 연산이 빈 A에서 pop함` },
+    droppedOps: (after, n) => `${after === 0 ? "첫 연산 앞에서 시작했기" : `${after}번째 연산 뒤에 넣었기`} 때문에 그 뒤의 연산 ${n}개가 없어졌습니다. 되돌리기로 되살릴 수 있습니다.`,
+    resetDone: "빈 트리 A와 B입니다.",
+    opPush: (tree, key) => `${tree}에 push(${key})`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
+    boundName: { push: "push", pop: "pop", merge: "merge" },
+    rules: {
+      push: { comparisonsRule: "A의 오른쪽 경로(키 n개 전부일 수도 있음, 분할 상환 O(log n))와 새 노드에서 한 단계에 한 번", copiesRule: "키를 노드에 한 번" },
+      pop: { comparisonsRule: "두 서브트리의 오른쪽 경로(각각 키 n − 1개 전부일 수도 있음, 분할 상환 O(log n))에서 한 단계에 한 번", copiesRule: "없음: 노드만 다시 잇습니다" },
+      merge: { comparisonsRule: "A와 B의 오른쪽 경로에서 한 단계에 한 번, 많아야 n_A + n_B (분할 상환 O(log n))", copiesRule: "없음: 노드만 다시 잇습니다" },
+    },
+    say: {
+      startProgram: "빈 스큐 힙 A와 B입니다. meld_walk의 스큐 힙 부분입니다. A에 4, 8, 2, 8, 10, 6을, B에 5, 3, 9, 3, 7을 push하고, B를 A에 병합한 뒤 세 번 pop합니다.",
+      start: "빈 스큐 힙 A와 B입니다. 어느 쪽에든 키를 push하거나, A에서 pop하거나, B를 A에 병합하세요.",
+      descend: (s) => `${s.node}의 옛 오른쪽 서브트리, 이제 왼쪽인 서브트리${s.sub === null ? "는 비어 있고" : `(루트 ${s.sub})를`} ${s.other}의 트리와 이어서 병합합니다.`,
+      link: (s) => s.to === null ? `${s.node}의 왼쪽 자식이 이제 비어 있습니다.` : `${s.node}의 왼쪽 자식은 이제 ${s.to}, 이 단계에서 남은 루트입니다.`,
+      sCompared: () => "",
+      swap: (s) => `스큐 힙은 언제나 맞바꿉니다. ${s.node}의 두 자식이 자리를 바꾸어, 다음에 병합할 옛 오른쪽 서브트리가 이제 왼쪽입니다.`,
+      s: () => "",
+    },
+  },
+};
