@@ -263,7 +263,8 @@ private:
         json.Number(static_cast<long long>(heaps_[0].size()))
             .Number(static_cast<long long>(heaps_[1].size()))
             .CloseList();
-        json.Name("countBefore").Number(static_cast<long long>(heaps_[0].size() + heaps_[1].size()));
+        json.Name("countBefore")
+            .Number(static_cast<long long>(heaps_[0].size()) + static_cast<long long>(heaps_[1].size()));
         json.Name("before").Open().Name("roots").OpenList();
         for (const Heap& heap : heaps_) {
             Id(json, recorder_.Id(heap.root()));
@@ -322,155 +323,174 @@ private:
         return json.Open().Name("did").Text("line").Name("line").Text(source::Name(line));
     }
 
-    // The operation's events, as the page reads them, then its sizes, counts and texts.
-    void End(Json& json, int code, const Texts& texts)
-    {
-        // Where the meld's result goes, the meld's own line, and what is melded, named.
-        const int tree = code == 1 ? 1 : 0;
-        const Anchor call = code <= 1 ? Anchor::InsertMeld : code == 2 ? Anchor::PopMeld : Anchor::MergeMeld;
-        static const char* const roles[3][2] = {{"tree", "new"}, {"left", "right"}, {"A", "B"}};
-        const char* const* role = roles[code <= 1 ? 0 : code - 1];
+    // What an operation's events carry over from one to the next, as End writes them.
+    struct Walk {
+        int code;
+        int tree;                 // where the meld's result goes
+        Anchor call;              // the meld's own line
+        const char* const* role;  // what is melded, named
         long long comparisons = 0;
         long long copies = 0;
         bool higher = false;
         bool stayed = false;
         bool met_empty = false;
         int took = -1;
+    };
+
+    void WriteBegins(Json& json, const Event& e, const Walk& walk) const
+    {
+        Said(json, walk.call).Name("begins").Open().Name("trees").OpenList();
+        if (walk.code != 2) {
+            json.Number(walk.tree);
+        }
+        if (walk.code == 3) {
+            json.Number(1);
+        }
+        json.CloseList().Name("parts").OpenList();
+        for (int k = 0; k < 2; ++k) {
+            json.OpenList();
+            Id(json, k == 0 ? e.a : e.b);
+            json.Text(k == 0 && walk.code <= 1 ? (walk.code == 0 ? "A" : "B") : walk.role[k]).CloseList();
+        }
+        json.CloseList().Close().Close();
+        Plain(json, Anchor::MeldRootsMeld);
+    }
+
+    void WriteEvent(Json& json, const Event& e, Walk& walk) const
+    {
+        switch (e.kind) {
+        case Event::Made:
+            ++walk.copies;
+            json.Open().Name("did").Text("copy-new").Name("to");
+            Place(json, e.a);
+            json.Name("from").Open().Name("at").Text("argument").Close().Name("value").Number(e.x);
+            json.Name("made").Open().Name("node").Number(e.a).Name("key").Number(e.x).Name("s");
+            S(json, e.y).Close().Name("line").Text(source::Name(Anchor::InsertMade)).Close();
+            break;
+        case Event::Took:
+            walk.took = e.a;
+            Said(json, Anchor::PopOld)
+                .Name("took")
+                .Open()
+                .Name("node")
+                .Number(e.a)
+                .Name("key")
+                .Number(e.x)
+                .Close()
+                .Close();
+            break;
+        case Event::Begins:
+            WriteBegins(json, e, walk);
+            break;
+        case Event::Compared:
+            ++walk.comparisons;
+            walk.higher = e.flag;
+            Plain(json, lines_.empty);
+            json.Open().Name("did").Text("greater").Name("a");
+            Place(json, e.a);
+            json.Name("b");
+            Place(json, e.b);
+            json.Name("aValue").Number(e.x).Name("bValue").Number(e.y).Name("result").Flag(e.flag);
+            json.Name("line").Text(source::Name(lines_.higher)).Close();
+            break;
+        case Event::Stays:
+            walk.stayed = true;
+            Said(json, walk.higher ? lines_.swap_roots : lines_.higher)
+                .Name("stays")
+                .Open()
+                .Name("node")
+                .Number(e.a);
+            json.Name("other")
+                .Number(e.b)
+                .Name("tie")
+                .Flag(e.x == e.y)
+                .Name("swapped")
+                .Flag(walk.higher)
+                .Close()
+                .Close();
+            break;
+        case Event::Descends:
+            Said(json, lines_.descend).Name("descend").Open().Name("node").Number(e.a).Name("sub");
+            Id(json, e.b);
+            json.Name("other").Number(e.c).Close().Close();
+            break;
+        case Event::Empty:
+            walk.met_empty = true;
+            Said(json, lines_.empty).Name("rest").Open().Name("node");
+            Id(json, e.a);
+            json.Close().Close();
+            if (!skew_) {
+                Plain(json, lines_.rest);
+            }
+            break;
+        case Event::Relinked:
+            Said(json, walk.met_empty ? lines_.relink_last : lines_.relink)
+                .Name("link")
+                .Open()
+                .Name("node")
+                .Number(e.a)
+                .Name("side")
+                .Text(skew_ ? "left" : "right");
+            json.Name("to");
+            Id(json, e.b);
+            json.Close().Close();
+            break;
+        case Event::SCompared:
+            Said(json, lines_.s_test)
+                .Name("sCompared")
+                .Open()
+                .Name("node")
+                .Number(e.a)
+                .Name("left")
+                .Number(e.x);
+            json.Name("right").Number(e.y).Name("swap").Flag(e.flag).Close().Close();
+            break;
+        case Event::Swapped:
+            Said(json, lines_.swap).Name("swap").Number(e.a).Close();
+            break;
+        case Event::SWritten:
+            Said(json, lines_.s_write)
+                .Name("s")
+                .Open()
+                .Name("node")
+                .Number(e.a)
+                .Name("value")
+                .Number(e.x)
+                .Close()
+                .Close();
+            Plain(json, lines_.done);
+            break;
+        case Event::Ends:
+            // The skew loop returns the path it hung, or the rest where no root stayed.
+            if (skew_) {
+                Plain(json, walk.stayed ? lines_.done : lines_.rest);
+            }
+            Said(json, walk.call).Name("root").Open().Name("tree").Number(walk.tree).Name("to");
+            Id(json, e.a);
+            json.Close().Close();
+            break;
+        case Event::Line:
+            Plain(json, e.line);
+            break;
+        }
+    }
+
+    // The operation's events, as the page reads them, then its sizes, counts and texts.
+    void End(Json& json, int code, const Texts& texts)
+    {
+        static const char* const roles[3][2] = {{"tree", "new"}, {"left", "right"}, {"A", "B"}};
+        Walk walk{code, code == 1 ? 1 : 0,
+                  code <= 1   ? Anchor::InsertMeld
+                  : code == 2 ? Anchor::PopMeld
+                              : Anchor::MergeMeld,
+                  roles[code <= 1 ? 0 : code - 1]};
         json.Name("events").OpenList();
         for (const Event& e : recorder_.Events()) {
-            switch (e.kind) {
-            case Event::Made:
-                ++copies;
-                json.Open().Name("did").Text("copy-new").Name("to");
-                Place(json, e.a);
-                json.Name("from").Open().Name("at").Text("argument").Close().Name("value").Number(e.x);
-                json.Name("made").Open().Name("node").Number(e.a).Name("key").Number(e.x).Name("s");
-                S(json, e.y).Close().Name("line").Text(source::Name(Anchor::InsertMade)).Close();
-                break;
-            case Event::Took:
-                took = e.a;
-                Said(json, Anchor::PopOld)
-                    .Name("took")
-                    .Open()
-                    .Name("node")
-                    .Number(e.a)
-                    .Name("key")
-                    .Number(e.x)
-                    .Close()
-                    .Close();
-                break;
-            case Event::Begins:
-                Said(json, call).Name("begins").Open().Name("trees").OpenList();
-                if (code != 2) {
-                    json.Number(tree);
-                }
-                if (code == 3) {
-                    json.Number(1);
-                }
-                json.CloseList().Name("parts").OpenList();
-                for (int k = 0; k < 2; ++k) {
-                    json.OpenList();
-                    Id(json, k == 0 ? e.a : e.b);
-                    json.Text(k == 0 && code <= 1 ? (code == 0 ? "A" : "B") : role[k]).CloseList();
-                }
-                json.CloseList().Close().Close();
-                Plain(json, Anchor::MeldRootsMeld);
-                break;
-            case Event::Compared:
-                ++comparisons;
-                higher = e.flag;
-                Plain(json, lines_.empty);
-                json.Open().Name("did").Text("greater").Name("a");
-                Place(json, e.a);
-                json.Name("b");
-                Place(json, e.b);
-                json.Name("aValue").Number(e.x).Name("bValue").Number(e.y).Name("result").Flag(e.flag);
-                json.Name("line").Text(source::Name(lines_.higher)).Close();
-                break;
-            case Event::Stays:
-                stayed = true;
-                Said(json, higher ? lines_.swap_roots : lines_.higher)
-                    .Name("stays")
-                    .Open()
-                    .Name("node")
-                    .Number(e.a);
-                json.Name("other")
-                    .Number(e.b)
-                    .Name("tie")
-                    .Flag(e.x == e.y)
-                    .Name("swapped")
-                    .Flag(higher)
-                    .Close()
-                    .Close();
-                break;
-            case Event::Descends:
-                Said(json, lines_.descend).Name("descend").Open().Name("node").Number(e.a).Name("sub");
-                Id(json, e.b);
-                json.Name("other").Number(e.c).Close().Close();
-                break;
-            case Event::Empty:
-                met_empty = true;
-                Said(json, lines_.empty).Name("rest").Open().Name("node");
-                Id(json, e.a);
-                json.Close().Close();
-                if (!skew_) {
-                    Plain(json, lines_.rest);
-                }
-                break;
-            case Event::Relinked:
-                Said(json, met_empty ? lines_.relink_last : lines_.relink)
-                    .Name("link")
-                    .Open()
-                    .Name("node")
-                    .Number(e.a)
-                    .Name("side")
-                    .Text(skew_ ? "left" : "right");
-                json.Name("to");
-                Id(json, e.b);
-                json.Close().Close();
-                break;
-            case Event::SCompared:
-                Said(json, lines_.s_test)
-                    .Name("sCompared")
-                    .Open()
-                    .Name("node")
-                    .Number(e.a)
-                    .Name("left")
-                    .Number(e.x);
-                json.Name("right").Number(e.y).Name("swap").Flag(e.flag).Close().Close();
-                break;
-            case Event::Swapped:
-                Said(json, lines_.swap).Name("swap").Number(e.a).Close();
-                break;
-            case Event::SWritten:
-                Said(json, lines_.s_write)
-                    .Name("s")
-                    .Open()
-                    .Name("node")
-                    .Number(e.a)
-                    .Name("value")
-                    .Number(e.x)
-                    .Close()
-                    .Close();
-                Plain(json, lines_.done);
-                break;
-            case Event::Ends:
-                // The skew loop returns the path it hung, or the rest where no root stayed.
-                if (skew_) {
-                    Plain(json, stayed ? lines_.done : lines_.rest);
-                }
-                Said(json, call).Name("root").Open().Name("tree").Number(tree).Name("to");
-                Id(json, e.a);
-                json.Close().Close();
-                break;
-            case Event::Line:
-                Plain(json, e.line);
-                break;
-            }
+            WriteEvent(json, e, walk);
         }
         if (code == 2) {
             Plain(json, Anchor::PopDelete);
-            recorder_.Forget(took);
+            recorder_.Forget(walk.took);
         } else if (code == 3) {
             Plain(json, Anchor::MergeEmpty);
         }
@@ -479,13 +499,14 @@ private:
         json.Number(static_cast<long long>(heaps_[0].size()))
             .Number(static_cast<long long>(heaps_[1].size()))
             .CloseList();
-        json.Name("count").Number(static_cast<long long>(heaps_[0].size() + heaps_[1].size()));
+        json.Name("count").Number(static_cast<long long>(heaps_[0].size()) +
+                                  static_cast<long long>(heaps_[1].size()));
         json.Name("counts")
             .Open()
             .Name("comparisons")
-            .Number(comparisons)
+            .Number(walk.comparisons)
             .Name("copies")
-            .Number(copies)
+            .Number(walk.copies)
             .Close();
         json.Name("textBefore").Hex(texts.before).Name("textDuring").Hex(texts.during);
         json.Name("textAfter").Hex(texts.after).Close();

@@ -394,7 +394,12 @@ STEPPER_ENTRY const char* program_data()
     json.Open().Name("maxheap_walk").Open().Name("capacity").Number(program::kCapacity);
     json.Name("keys").Numbers(Ints(program::kKeys)).Name("removals").Number(program::kRemovals).Close();
     json.Name("minqueue_drain").Open().Name("keys").Numbers(Ints(program::kQueueKeys)).Close();
-    json.Name("meld_walk").Open().Name("a").Numbers(Ints(program::kMeldA)).Name("b").Numbers(Ints(program::kMeldB));
+    json.Name("meld_walk")
+        .Open()
+        .Name("a")
+        .Numbers(Ints(program::kMeldA))
+        .Name("b")
+        .Numbers(Ints(program::kMeldB));
     json.Name("pops").Number(program::kMeldPops).Close();
     json.Name("captions").Open().Name("initial").Hex(program::kInitial);
     json.Name("firstRemoval").Hex(program::kFirstRemoval).Name("laterRemoval").Hex(program::kLaterRemoval);

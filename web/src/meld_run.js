@@ -6,10 +6,8 @@
 //   ops=a4,a8,b5,m,p
 // (a<key>: push into A, b<key>: into B, m: merge B into A, p: pop A), and each
 // operation's name and bound. Nothing here melds: every run is the engine's.
-import { linkSteps } from "./forest.js";
 import * as Input from "./input.js";
 import { meldSentence } from "./meld_words.js";
-import { keyTable } from "./steps.js";
 
 const MAX_KEYS = 63;
 const MAX_OPS = 200;
@@ -116,11 +114,10 @@ export function meldBound(op, path) {
 }
 
 // A view of two meldable heaps: all it shares with another such view, and its
-// own fields over them (its order, words, lit tests, legend, and `path`, the
-// longest right path a tree of n keys may have, for its bound).
+// own fields over them (its order, words, steps, lit tests, legend, and
+// `path`, the longest right path a tree of n keys may have, for its bound).
 export function meldView(own) {
   const run = meldRun();
-  const table = keyTable();
   return {
     drawing: "links",
     root: 1,
@@ -132,8 +129,6 @@ export function meldView(own) {
     make: (script, { engine }) => run.of(engine.call("run", script)),
     // The engine's action that makes the run again, as native_stepper takes it (the tests').
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
-    // One step an event of the hook that does something, on the trees A and B.
-    steps: (r) => linkSteps(r, { captions: ["A", "B"], table }).map((s) => Object.assign(s, { run: r, program: Boolean(r.run) })),
     sentence: meldSentence,
     gloss: (line) => line.trim(),
     opName,

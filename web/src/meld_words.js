@@ -10,6 +10,37 @@ import { ko } from "./lang.js";
 const part = { A: "A", B: "B", new: "the new node", left: "the left subtree", right: "the right subtree" };
 const partKo = { A: "A", B: "B", new: "새 노드", left: "왼쪽 서브트리", right: "오른쪽 서브트리" };
 
+// The controls' words of a view of two meldable heaps, A and B (meld_run.js's
+// controls and link), which each such view's words take as they are.
+export const MELD_CONTROLS = {
+  en: {
+      inputs: {
+        keys: { label: "Keys for A", help: "Keys for A: integers separated by commas or spaces; Enter pushes them into A one by one." },
+        keysB: { label: "Keys for B", help: "Keys for B: integers separated by commas or spaces; Enter pushes them into B one by one." },
+      },
+      actions: { pushA: "Push into A", pushB: "Push into B", pop: "Pop (from A)", merge: "Merge B into A", reset: "Reset" },
+      errors: { popEmpty: "A is empty: there is nothing to pop." },
+      linkWhy: { popEmpty: (i) => `its operation ${i} pops an empty A` },
+      droppedOps: (after, n) => `${after === 0 ? "Starting before the first operation" : `Adding after operation ${after}`} dropped ${n === 1 ? "the operation" : `the ${n} operations`} that came after it. Undo brings ${n === 1 ? "it" : "them"} back.`,
+      resetDone: "Two empty trees, A and B.",
+      opPush: (tree, key) => `push(${key}) into ${tree}`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
+      boundName: { push: "push", pop: "pop", merge: "merge" },
+  },
+  ko: {
+      inputs: {
+        keys: { label: "A에 넣을 키", help: "A에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 A에 push합니다." },
+        keysB: { label: "B에 넣을 키", help: "B에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 B에 push합니다." },
+      },
+      actions: { pushA: "A에 push", pushB: "B에 push", pop: "pop (A에서)", merge: "B를 A에 병합", reset: "초기화" },
+      errors: { popEmpty: "A가 비어 있어 pop할 것이 없습니다." },
+      linkWhy: { popEmpty: (i) => `${i}번째 연산이 빈 A에서 pop함` },
+      droppedOps: (after, n) => `${after === 0 ? "첫 연산 앞에서 시작했기" : `${after}번째 연산 뒤에 넣었기`} 때문에 그 뒤의 연산 ${n}개가 없어졌습니다. 되돌리기로 되살릴 수 있습니다.`,
+      resetDone: "빈 트리 A와 B입니다.",
+      opPush: (tree, key) => `${tree}에 push(${key})`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
+      boundName: { push: "push", pop: "pop", merge: "merge" },
+  },
+};
+
 const MELD = {
   en: {
     made: (s) => `push(${s.key}) into ${s.tree}: a node is made for ${s.key}${s.sValue === null ? "" : `, with s = ${s.sValue}`}, a tree of its own, to be melded with ${s.tree}.`,

@@ -78,7 +78,11 @@ export function render(how = {}) {
   const drawn = Practice.drawn(step, view);
   const linked = view.drawing === "links";
   const g = linked ? links(drawn, w, size, { slide: how.slide ?? 0 }) : tree(drawn, view, w, asking, size);
-  if (linked) $("heap-note").hidden = true;
+  if (linked) {
+    // Nor does an array drawn for a view shown before stay behind, hidden, to be read as this one's.
+    $("heap-note").hidden = true;
+    $("array").replaceChildren();
+  }
   else array(drawn, view, w, asking);
   const ops = operations();
   const phase = (step.phase ? ` — ${w.phase[step.phase]}` : "") + (view.heapState?.(step, w)?.line ?? "");

@@ -144,6 +144,8 @@ export const keysLink = (view, keys, { lang = "en", step = 1 } = {}) =>
 export const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
 
 // The ids of the views the page has, in the order of their buttons.
+// Whether the view shown draws its keys in an array too (a view drawn as nodes and links does not).
+export const drawsArray = (page) => page.evaluate(() => heapStepper.page.view.drawing !== "links");
 export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v) => v.id));
 
 // --- Every view alike ------------------------------------------------------------

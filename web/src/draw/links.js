@@ -27,8 +27,10 @@ const GAP = 14;
 const LEVEL = 70;
 const DENSE_LEVEL = 50;
 const TOP = 36;
-// Room left of the first column for the first tree's caption.
+// Room left of the first column, at the least; a long caption takes more.
 const MARGIN = 26;
+// Between a caption and its tree's root.
+const CAPTION_GAP = 14;
 const BADGE = 9;
 
 const RING = {
@@ -74,7 +76,10 @@ export function preorder(nodes, root) {
 // that a subtree nobody touched keeps its columns when only nodes to its right
 // change, and a left child is always left of its parent, a right child right.
 // An empty tree keeps one column, for its caption.
-function layout(forest, size) {
+// A caption's width in the drawing's units, reckoned a little wide (bold; a Hangul syllable is square).
+const captionWidth = (text) => [...text].reduce((w, c) => w + (c.codePointAt(0) >= 0x1100 ? 1.05 : 0.62), 0) * CAPTION_FONT;
+
+function layout(forest, size, captionOf = (c) => c) {
   const nodes = forest.nodes;
   const widest = Math.max(2, ...Object.values(nodes).map((n) => String(n.key).length + (n.tag ? 1 : 0)));
   const nodeW = Math.max(NODE, Math.ceil(widest * KEY_FONT * 0.62 + 16));
@@ -84,8 +89,13 @@ function layout(forest, size) {
   let column = 0;
   let depth = 0;
   for (const [k, t] of forest.trees.entries()) {
+    // Room before the tree for its caption, left of its root: past the margin, or past the tree before.
+    const bound = k === 0 ? -MARGIN : column * pitch;
     if (k > 0) column += 1;
     const order = inorder(nodes, t.root);
+    const rootAt = Math.max(0, order.findIndex(([id]) => id === t.root));
+    const reach = (nodeW / 2 + CAPTION_GAP + captionWidth(captionOf(t.caption))) / pitch;
+    column = Math.max(column, Math.ceil(bound / pitch - rootAt - 0.5 + reach));
     const first = column;
     for (const [id, d] of order) {
       at.set(id, { column: column++, depth: d });
@@ -159,7 +169,9 @@ export function forestName(forest, marks, words) {
 export function links(step, words, size, how = {}) {
   const forest = step.forest;
   const marks = step.linkMarks ?? {};
-  const g = layout(forest, size);
+  // A caption is a tree's name ("A") or a part's role, said in the page's words.
+  const captionOf = (c) => words.linksCaption?.[c] ?? c;
+  const g = layout(forest, size, captionOf);
   const scale = sizeDrawing(g.box, size, MIN_KEY_PX / KEY_FONT);
   const el = document.getElementById("tree");
   el.dataset.drawing = "links";
@@ -179,11 +191,9 @@ export function links(step, words, size, how = {}) {
     }
   }
   el.append(edges);
-  // A caption is a tree's name ("A") or a part's role, said in the page's words.
-  const captionOf = (c) => words.linksCaption?.[c] ?? c;
   for (const head of g.heads) {
     // Beside its root, on the row no other node stands in.
-    el.append(svg("text", { x: head.x - g.nodeW / 2 - 14, y: TOP + 6, "text-anchor": "end", "font-size": CAPTION_FONT,
+    el.append(svg("text", { x: head.x - g.nodeW / 2 - CAPTION_GAP, y: TOP + 6, "text-anchor": "end", "font-size": CAPTION_FONT,
                             "font-weight": "bold", fill: "var(--text)", class: "caption" }, captionOf(head.caption)));
     if (head.root === null || head.root === undefined) {
       el.append(svg("text", { x: head.x, y: TOP + 5, "text-anchor": "middle", "font-size": S_FONT + 2, fill: "var(--muted)",

@@ -6,6 +6,7 @@
 // What it shares with any view of two meldable heaps is meld_run.js's.
 import { log2 } from "../../lang.js";
 import { meldView } from "../../meld_run.js";
+import steps from "./steps.js";
 import words from "./words.js";
 
 export default meldView({
@@ -14,6 +15,7 @@ export default meldView({
   tests: ["LeftistEmpty", "LeftistSTest"],
   legend: ["stayed", "compared", "path", "swapped", "traveller", "sValue"],
   words,
+  steps,
   // A right path of a leftist tree of n keys has at most ⌊log₂(n + 1)⌋ nodes.
   path: (n) => log2(n + 1),
 });

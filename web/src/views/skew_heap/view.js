@@ -6,6 +6,7 @@
 // every root on the meld's path swaps its children. What it shares with any
 // view of two meldable heaps is meld_run.js's.
 import { meldView } from "../../meld_run.js";
+import steps from "./steps.js";
 import words from "./words.js";
 
 export default meldView({
@@ -14,6 +15,7 @@ export default meldView({
   tests: ["SkewWhile"],
   legend: ["stayed", "compared", "path", "swapped", "traveller"],
   words,
+  steps,
   // A skew heap's right path may be as long as the heap: its O(log n) is amortised.
   path: (n) => n,
 });

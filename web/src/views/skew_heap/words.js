@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The skew heap view's words in English and Korean: its controls, and how
+// The skew heap view's words in English and Korean: its notes, marks, bounds, and how
 // the steps of its own rule are said (the common steps of a meld are
-// meld_words.js's).
+// meld_words.js's, and so are its controls').
+import { MELD_CONTROLS } from "../../meld_words.js";
 import { WORDS } from "../../words.js";
 
 export default {
@@ -13,17 +14,7 @@ export default {
     codeNote: "heap::skew_heap<int, std::greater<int>> with the page's tracing hook, which reports each step of a meld.",
     marks: { ...WORDS.en.marks, stayed: "the root that stays (light blue, a ring around its ring)",
              path: "the path the meld goes down (blue)", traveller: "the node linked (orange, thick ring)" },
-    inputs: {
-      keys: { label: "Keys for A", help: "Keys for A: integers separated by commas or spaces; Enter pushes them into A one by one." },
-      keysB: { label: "Keys for B", help: "Keys for B: integers separated by commas or spaces; Enter pushes them into B one by one." },
-    },
-    actions: { pushA: "Push into A", pushB: "Push into B", pop: "Pop (from A)", merge: "Merge B into A", reset: "Reset" },
-    errors: { popEmpty: "A is empty: there is nothing to pop." },
-    linkWhy: { popEmpty: (i) => `its operation ${i} pops an empty A` },
-    droppedOps: (after, n) => `${after === 0 ? "Starting before the first operation" : `Adding after operation ${after}`} dropped ${n === 1 ? "the operation" : `the ${n} operations`} that came after it. Undo brings ${n === 1 ? "it" : "them"} back.`,
-    resetDone: "Two empty trees, A and B.",
-    opPush: (tree, key) => `push(${key}) into ${tree}`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
-    boundName: { push: "push", pop: "pop", merge: "merge" },
+    ...MELD_CONTROLS.en,
     rules: {
       push: { comparisonsRule: "one a level down A's right path, which may hold all n keys (O(log n) amortised), and the new node's", copiesRule: "the key, into its node" },
       pop: { comparisonsRule: "one a level down both subtrees' right paths, which may hold all n − 1 keys each (O(log n) amortised)", copiesRule: "none: nodes are relinked" },
@@ -47,17 +38,7 @@ export default {
     codeNote: "이 페이지의 추적 훅을 단 heap::skew_heap<int, std::greater<int>>입니다. 병합의 단계마다 알려 줍니다.",
     marks: { ...WORDS.ko.marks, stayed: "루트로 남는 노드 (하늘색, 테두리 바깥에 테두리 하나 더)",
              path: "병합이 내려가는 경로 (파랑)", traveller: "연결한 노드 (주황, 굵은 테두리)" },
-    inputs: {
-      keys: { label: "A에 넣을 키", help: "A에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 A에 push합니다." },
-      keysB: { label: "B에 넣을 키", help: "B에 넣을 키: 쉼표나 공백으로 나눈 정수. Enter를 누르면 하나씩 B에 push합니다." },
-    },
-    actions: { pushA: "A에 push", pushB: "B에 push", pop: "pop (A에서)", merge: "B를 A에 병합", reset: "초기화" },
-    errors: { popEmpty: "A가 비어 있어 pop할 것이 없습니다." },
-    linkWhy: { popEmpty: (i) => `${i}번째 연산이 빈 A에서 pop함` },
-    droppedOps: (after, n) => `${after === 0 ? "첫 연산 앞에서 시작했기" : `${after}번째 연산 뒤에 넣었기`} 때문에 그 뒤의 연산 ${n}개가 없어졌습니다. 되돌리기로 되살릴 수 있습니다.`,
-    resetDone: "빈 트리 A와 B입니다.",
-    opPush: (tree, key) => `${tree}에 push(${key})`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
-    boundName: { push: "push", pop: "pop", merge: "merge" },
+    ...MELD_CONTROLS.ko,
     rules: {
       push: { comparisonsRule: "A의 오른쪽 경로(키 n개 전부일 수도 있음, 분할 상환 O(log n))와 새 노드에서 한 단계에 한 번", copiesRule: "키를 노드에 한 번" },
       pop: { comparisonsRule: "두 서브트리의 오른쪽 경로(각각 키 n − 1개 전부일 수도 있음, 분할 상환 O(log n))에서 한 단계에 한 번", copiesRule: "없음: 노드만 다시 잇습니다" },
