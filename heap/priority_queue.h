@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
-// heap::priority_queue: std::priority_queue's interface on the sink of
-// max_heap.h's MaxHeap, for code that wants that speed without rewriting its
-// call sites. It grows as its container does and writes nothing.
+// heap::priority_queue: std::priority_queue's interface, for code that wants
+// more speed without rewriting its call sites. It grows as its container does
+// and writes nothing.
 //
 // The layout is std's: the root is index 0 and the children of i are 2i+1
-// and 2i+2. The top is the largest element under Compare, as in std. The
-// sink is a copy of MaxHeap's, adapted to that layout and to the comparator,
-// rather than a call into it: MaxHeap stays one file to copy, and a test holds
-// the two to the same moves.
+// and 2i+2. The top is the largest element under Compare, as in std. A
+// removal takes one of two paths, chosen by what a comparison costs:
+// - keys cheap to compare (arithmetic, enums, pointers, and pairs, tuples and
+//   small trivially copyable aggregates of them, under std::less or
+//   std::greater; or any order the user declares cheap with
+//   heap::cheap_to_compare) take max_heap.h's faster sink, adapted to this
+//   layout: it compares more often than std, without branching;
+// - every other key or order takes the path with the fewest comparisons:
+//   the hole goes down to a leaf with one comparison a level, and the key
+//   climbs back from there, as std's pop_heap does, so it compares no more
+//   often than std.
+// Either way `c` is a heap under `comp` after every operation, though equal
+// keys under an order that is not total may leave in another order than
+// std's on the first path.
 //
 // Should a comparison or a move throw, push, emplace and pop leave the queue
 // as it was (the strong guarantee), as long as a move that throws leaves its
@@ -20,6 +30,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -37,7 +48,7 @@ namespace detail {
 
 // The orders the faster sink is used with: comparisons that cost nothing and
 // do nothing but compare, so reading keys ahead and comparing more of them
-// than the plain loop does is only a gain.
+// than std does is only a gain.
 template <class Compare, class T>
 struct IsPlainOrder : std::false_type {
 };
@@ -55,6 +66,35 @@ template <class T>
 struct IsPlainOrder<std::greater<>, T> : std::true_type {
 };
 #endif
+
+template <bool... B>
+struct All : std::true_type {
+};
+template <bool First, bool... Rest>
+struct All<First, Rest...> : std::integral_constant<bool, First && All<Rest...>::value> {
+};
+
+// Keys made of the language's own scalars, whose < and > neither throw nor
+// cost more than a few instructions: pairs and tuples of them too, though
+// neither is trivially copyable.
+template <class T>
+struct IsBuiltinKey : std::integral_constant<bool, std::is_arithmetic<T>::value || std::is_enum<T>::value ||
+                                                       std::is_pointer<T>::value> {
+};
+template <class A, class B>
+struct IsBuiltinKey<std::pair<A, B>> : All<IsBuiltinKey<A>::value, IsBuiltinKey<B>::value> {
+};
+template <class... Ts>
+struct IsBuiltinKey<std::tuple<Ts...>> : All<IsBuiltinKey<Ts>::value...> {
+};
+
+// Keys cheap to copy into registers: the above, or any small trivially
+// copyable aggregate.
+template <class T>
+struct IsCheapKey
+    : std::integral_constant<bool, (IsBuiltinKey<T>::value || std::is_trivially_copyable<T>::value) &&
+                                       sizeof(T) <= 16> {
+};
 
 template <class...>
 struct Void {
@@ -178,10 +218,12 @@ template <class Compare, class T>
 struct NothrowOrder : std::false_type {
 };
 template <class T>
-struct NothrowOrder<std::less<T>, T> : NothrowLess<T> {
+struct NothrowOrder<std::less<T>, T>
+    : std::integral_constant<bool, NothrowLess<T>::value || IsBuiltinKey<T>::value> {
 };
 template <class T>
-struct NothrowOrder<std::greater<T>, T> : NothrowGreater<T> {
+struct NothrowOrder<std::greater<T>, T>
+    : std::integral_constant<bool, NothrowGreater<T>::value || IsBuiltinKey<T>::value> {
 };
 
 template <class It>
@@ -207,6 +249,15 @@ void Quietly(const Undo& undo) noexcept
 }
 
 }  // namespace detail
+
+// Declares an order cheap to call on two T, and free of effects, so that the
+// queue may compare more often than std to branch less: specialise it to
+// std::true_type, as for a captureless lambda over arithmetic members,
+//     template <> struct heap::cheap_to_compare<decltype(by_time), Event> : std::true_type {};
+// std::less and std::greater on keys cheap to copy need no declaration.
+template <class Compare, class T>
+struct cheap_to_compare : std::false_type {
+};
 
 template <class T, class Container = std::vector<T>,
           class Compare = std::less<typename Container::value_type>>
@@ -502,21 +553,22 @@ private:
         undo.Dismiss();
     }
 
-    // Everything below is MaxHeap's faster removal (max_heap.h says why
-    // there are two loops and how the chooser picks one), on indices shifted
-    // by one: MaxHeap's slot s is index s-1 here, so its slot 1 is index 0,
-    // and "key < x" is comp(key, x). The heap is the first n elements: pop's
-    // key, the last one, stays behind them while it sinks.
+    // A removal's sink, by what a comparison costs (the header's opening
+    // says why). The heap is the first n elements: pop's key, the last one,
+    // stays behind them while it sinks.
     //
-    // Where keys are not cheap to copy, where the order is not one known to
-    // be cheap and free of effects, or where the container hands out proxies,
-    // which have no address to load ahead, the plain loop alone. Asked only
+    // Cheap: keys cheap to copy under std::less or std::greater, or an order
+    // declared cheap, on a container whose elements have addresses to load
+    // ahead (not vector<bool>'s proxies), and keys that copy without
+    // throwing, since the faster sink copies them into registers. Asked only
     // where the queue removes, so that a queue may be declared while its key
     // type is not yet complete, as a member of that type, as std's may.
-    static constexpr bool Fast()
+    static constexpr bool Cheap()
     {
-        return std::is_trivially_copyable<value_type>::value && sizeof(value_type) <= 16 &&
-               detail::IsPlainOrder<Compare, value_type>::value &&
+        return (cheap_to_compare<Compare, value_type>::value ||
+                (detail::IsPlainOrder<Compare, value_type>::value &&
+                 detail::IsCheapKey<value_type>::value)) &&
+               std::is_nothrow_copy_constructible<value_type>::value &&
                std::is_same<reference, value_type&>::value;
     }
 
@@ -528,13 +580,17 @@ private:
             detail::Orders<Compare, value_type>::value,
             "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
             "alone");
-        return Sink(key, n, hole, std::integral_constant<bool, Fast()>());
+        return Sink(key, n, hole, std::integral_constant<bool, Cheap()>());
     }
-    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*fast*/)
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*cheap*/)
     {
-        return SinkOneLevel(key, n, hole);
+        return SinkToLeaf(key, n, hole);
     }
-    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::true_type /*fast*/)
+    // MaxHeap's faster removal (max_heap.h says why there are two loops and
+    // how the chooser picks one), on indices shifted by one: MaxHeap's slot s
+    // is index s-1 here, so its slot 1 is index 0, and "key < x" is
+    // comp(key, x).
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::true_type /*cheap*/)
     {
         // Held here, not read at the container's end at every comparison.
         const value_type aside = key;
@@ -543,6 +599,40 @@ private:
         paths_repeat = (rest + 1) / 2 == (last_rest + 1) / 2;
         last_rest = rest;
         return rest;
+    }
+
+    // The fewest comparisons, which are std's own: first the path of larger
+    // children down to a leaf, one comparison a level; then, from the leaf,
+    // up that path while the key is larger, for where the key rests; only
+    // then the moves, each key between the root and the rest one level up.
+    // A comparison that throws has moved nothing.
+    std::size_t SinkToLeaf(const value_type& key, std::size_t n, std::size_t& hole)
+    {
+        std::size_t leaf = 0;
+        std::size_t depth = 0;
+        for (std::size_t j = 1; j < n; j = 2 * leaf + 1) {
+            // Of equal children the right one, as std's takes: equal keys
+            // leave in std's order too.
+            if (j + 1 < n && !comp(At(j + 1), At(j))) {
+                ++j;
+            }
+            leaf = j;
+            ++depth;
+        }
+        std::size_t rest = leaf;
+        while (rest > 0 && comp(At(rest), key)) {
+            rest = (rest - 1) / 2;
+            --depth;
+        }
+        // On 1-based numbers, rest's ancestor `d` levels up is (rest+1) >> d.
+        std::size_t i = 0;
+        const Report report(i, hole);
+        while (depth > 0) {
+            const std::size_t j = ((rest + 1) >> --depth) - 1;
+            At(i) = std::move(At(j));
+            i = j;
+        }
+        return i;
     }
 
     // Says, as a sink leaves, which index its hole is in.
@@ -580,8 +670,6 @@ private:
         return i;
     }
 
-    // A step that returns j leaves its report at i, the hole a level up: its
-    // keys are trivially copyable, so nothing can throw after it.
     std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
         using Ahead = const value_type;  // only keys cheap to copy come here: into registers
@@ -616,10 +704,11 @@ private:
                 return i;
             }
             At(i) = std::move(At(j));
+            i = j;
             if (!comp(key, At(k))) {
-                return j;
+                return i;
             }
-            At(j) = std::move(At(k));
+            At(i) = std::move(At(k));
             i = k;
         }
         for (std::size_t j = 2 * i + 1; j < n; j = 2 * i + 1) {
