@@ -169,6 +169,61 @@ struct Calls<Compare, T,
              typename Void<decltype(static_cast<bool>(std::declval<Compare&>()(
                  std::declval<const T&>(), std::declval<const T&>())))>::type> : std::true_type {
 };
+// comp(a, b) on the cheap path: Choose for the faster sink's choices
+// between children, Test elsewhere. A pair of scalars under std::less or
+// std::greater is compared as the standard says, first members then second,
+// but as C++11 words it: C++20's <, through <=>, compiles to more branches;
+// and where the sink chooses, both halves at once, without a branch.
+template <class Compare, class T, class = void>
+struct Cheaply {
+    template <class A, class B>
+    static bool Choose(const Compare& comp, const A& a, const B& b)
+    {
+        return comp(a, b);
+    }
+    template <class A, class B>
+    static bool Test(const Compare& comp, const A& a, const B& b)
+    {
+        return comp(a, b);
+    }
+};
+// kLess: std::less's order; otherwise std::greater's, the pairs swapped.
+template <bool kLess>
+struct PairOrder {
+    template <class Compare, class P>
+    static bool Choose(const Compare& /*comp*/, const P& x, const P& y)
+    {
+        const P& a = kLess ? x : y;
+        const P& b = kLess ? y : x;
+        const int before = static_cast<int>(a.first < b.first);
+        const int level = static_cast<int>(!(b.first < a.first));
+        return (before | (level & static_cast<int>(a.second < b.second))) != 0;
+    }
+    template <class Compare, class P>
+    static bool Test(const Compare& /*comp*/, const P& x, const P& y)
+    {
+        const P& a = kLess ? x : y;
+        const P& b = kLess ? y : x;
+        return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+    }
+};
+template <class A, class B>
+using IfBuiltinPair = typename std::enable_if<IsBuiltinKey<std::pair<A, B>>::value>::type;
+template <class A, class B>
+struct Cheaply<std::less<std::pair<A, B>>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<true> {
+};
+template <class A, class B>
+struct Cheaply<std::greater<std::pair<A, B>>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<false> {
+};
+#if __cplusplus >= 201402L
+template <class A, class B>
+struct Cheaply<std::less<>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<true> {
+};
+template <class A, class B>
+struct Cheaply<std::greater<>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<false> {
+};
+#endif
+
 template <class T, class = void>
 struct HasLess : std::false_type {
 };
@@ -466,6 +521,7 @@ protected:
 
 private:
     using Difference = typename Container::difference_type;
+    using Ordered = detail::Cheaply<Compare, value_type>;
 
     void MakeHeap()
     {
@@ -542,12 +598,12 @@ private:
             Unclimb(last, i);
             c.pop_back();
         });
-        if (i > 0 && comp(At((i - 1) / 2), At(i))) {
+        if (i > 0 && Ordered::Test(comp, At((i - 1) / 2), At(i))) {
             value_type value = std::move(At(i));
             do {
                 At(i) = std::move(At((i - 1) / 2));
                 i = (i - 1) / 2;
-            } while (i > 0 && comp(At((i - 1) / 2), value));
+            } while (i > 0 && Ordered::Test(comp, At((i - 1) / 2), value));
             At(i) = std::move(value);
         }
         undo.Dismiss();
@@ -658,10 +714,10 @@ private:
         std::size_t i = 0;
         const Report report(i, hole);
         for (std::size_t j = 1; j < n; j = 2 * i + 1) {
-            if (j + 1 < n && comp(At(j), At(j + 1))) {
+            if (j + 1 < n && Ordered::Test(comp, At(j), At(j + 1))) {
                 ++j;
             }
-            if (!comp(key, At(j))) {
+            if (!Ordered::Test(comp, key, At(j))) {
                 break;
             }
             At(i) = std::move(At(j));
@@ -672,7 +728,10 @@ private:
 
     std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        using Ahead = const value_type;  // only keys cheap to copy come here: into registers
+        // Read in place rather than copied: a copy of a pair, say, loads
+        // 16 bytes at once where its assignment stored 8 and 4, and waits
+        // for them (store forwarding fails).
+        using Ahead = const value_type&;
         std::size_t i = 0;
         const Report report(i, hole);
         // While the hole has all four grandchildren, 4i+3 to 4i+6.
@@ -680,12 +739,10 @@ private:
             // The next step reads among 8i+7 to 8i+14, the one after among
             // 16i+15 to 16i+30; only indices of the heap.
             if (8 * i + 14 < n) {
-                Prefetch(8 * i + 7);
-                Prefetch(8 * i + 14);
+                Prefetch(8 * i + 7, 8 * i + 14);
             }
             if (16 * i + 30 < n) {
-                Prefetch(16 * i + 15);
-                Prefetch(16 * i + 30);
+                Prefetch(16 * i + 15, 16 * i + 30);
             }
             const std::size_t ch = 2 * i + 1;
             Ahead left = At(ch);
@@ -695,25 +752,25 @@ private:
             Ahead g2 = At(2 * ch + 3);
             Ahead g3 = At(2 * ch + 4);
 
-            const auto go_right = static_cast<std::size_t>(comp(left, right));
-            const auto in_left = static_cast<std::size_t>(comp(g0, g1));
-            const std::size_t in_right = 2 + static_cast<std::size_t>(comp(g2, g3));
+            const auto go_right = static_cast<std::size_t>(Ordered::Choose(comp, left, right));
+            const auto in_left = static_cast<std::size_t>(Ordered::Choose(comp, g0, g1));
+            const std::size_t in_right = 2 + static_cast<std::size_t>(Ordered::Choose(comp, g2, g3));
             const std::size_t j = ch + go_right;
             const std::size_t k = 2 * ch + 1 + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
-            if (!comp(key, At(j))) {
+            if (!Ordered::Test(comp, key, At(j))) {
                 return i;
             }
             At(i) = std::move(At(j));
             i = j;
-            if (!comp(key, At(k))) {
+            if (!Ordered::Test(comp, key, At(k))) {
                 return i;
             }
             At(i) = std::move(At(k));
             i = k;
         }
         for (std::size_t j = 2 * i + 1; j < n; j = 2 * i + 1) {
-            j += static_cast<std::size_t>(j + 1 < n && comp(At(j), At(j + 1)));
-            if (!comp(key, At(j))) {
+            j += static_cast<std::size_t>(j + 1 < n && Ordered::Test(comp, At(j), At(j + 1)));
+            if (!Ordered::Test(comp, key, At(j))) {
                 break;
             }
             At(i) = std::move(At(j));
@@ -722,12 +779,19 @@ private:
         return i;
     }
 
-    void Prefetch(std::size_t i)
+    // Every cache line of indices first to last: both ends, and one a line
+    // between them, which keys of more than 4 bytes have.
+    void Prefetch(std::size_t first, std::size_t last)
     {
 #if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(std::addressof(At(i)));
+        constexpr std::size_t line = sizeof(value_type) < 64 ? 64 / sizeof(value_type) : 1;
+        for (std::size_t j = first; j < last; j += line) {
+            __builtin_prefetch(std::addressof(At(j)));
+        }
+        __builtin_prefetch(std::addressof(At(last)));
 #else
-        static_cast<void>(i);
+        static_cast<void>(first);
+        static_cast<void>(last);
 #endif
     }
 
