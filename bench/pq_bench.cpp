@@ -244,7 +244,7 @@ void Register(std::string_view contender)
     }
     for (int n : {1 << 10, 1 << 16, 1 << 20}) {
         add("hold", "pair", n, HoldOf<TimedPair, std::greater<TimedPair>>(n));
-        add("hold", "event_lambda", n, HoldOf<Event, decltype(kSooner)>(n));
+        add("hold", "event_lambda", n, HoldOf<Event, Sooner>(n));
     }
     add("fill_drain", "string_short", 1 << 14, FillDrainStrings(1 << 14, false));
     add("fill_drain", "string_long", 1 << 14, FillDrainStrings(1 << 14, true));

@@ -12,6 +12,7 @@
 #include <limits>
 #include <queue>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct Event {
     int id;
 };
 inline constexpr auto kSooner = [](const Event& a, const Event& b) { return a.time > b.time; };
+using Sooner = std::remove_const_t<decltype(kSooner)>;
 template <>
-struct heap::cheap_to_compare<decltype(kSooner), Event> : std::true_type {
+struct heap::cheap_to_compare<Sooner, Event> : std::true_type {
 };
 inline long TimeOf(const TimedPair& key)
 {
