@@ -728,10 +728,12 @@ private:
 
     std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        // Read in place rather than copied: a copy of a pair, say, loads
-        // 16 bytes at once where its assignment stored 8 and 4, and waits
-        // for them (store forwarding fails).
-        using Ahead = const value_type&;
+        // Trivially copyable keys are copied into registers; others, such as
+        // pairs, are read in place: a pair's copy loads 16 bytes at once
+        // where its assignment stored 8 and 4, and waits for them (store
+        // forwarding fails).
+        using Ahead = typename std::conditional<std::is_trivially_copyable<value_type>::value,
+                                                const value_type, const value_type&>::type;
         std::size_t i = 0;
         const Report report(i, hole);
         // While the hole has all four grandchildren, 4i+3 to 4i+6.
