@@ -42,6 +42,14 @@
 #define HEAP_PRIORITY_QUEUE_NODISCARD
 #endif
 
+// A condition the compiler is told is almost always false, where it can be
+// told: the other way is then laid out as the straight path.
+#if defined(__GNUC__) || defined(__clang__)
+#define HEAP_PRIORITY_QUEUE_RARELY(x) __builtin_expect(static_cast<long>(static_cast<bool>(x)), 0L)
+#else
+#define HEAP_PRIORITY_QUEUE_RARELY(x) (x)
+#endif
+
 namespace heap {
 
 namespace detail {
@@ -172,8 +180,10 @@ struct Calls<Compare, T,
 // comp(a, b) on the cheap path: Choose for the faster sink's choices
 // between children, Test elsewhere. A pair of scalars under std::less or
 // std::greater is compared as the standard says, first members then second,
-// but as C++11 words it: C++20's <, through <=>, compiles to more branches;
-// and where the sink chooses, both halves at once, without a branch.
+// but as C++11 words it: C++20's <, through <=>, compiles to more branches.
+// Where the sink chooses, a tie of the first members is taken as rare, as
+// it is for times and distances: a branch on it is then almost never
+// mispredicted, and the first members' order alone is chosen without one.
 template <class Compare, class T, class = void>
 struct Cheaply {
     template <class A, class B>
@@ -195,9 +205,10 @@ struct PairOrder {
     {
         const P& a = kLess ? x : y;
         const P& b = kLess ? y : x;
-        const int before = static_cast<int>(a.first < b.first);
-        const int level = static_cast<int>(!(b.first < a.first));
-        return (before | (level & static_cast<int>(a.second < b.second))) != 0;
+        if (HEAP_PRIORITY_QUEUE_RARELY(!(a.first < b.first) && !(b.first < a.first))) {
+            return a.second < b.second;
+        }
+        return a.first < b.first;
     }
     template <class Compare, class P>
     static bool Test(const Compare& /*comp*/, const P& x, const P& y)
@@ -736,14 +747,18 @@ private:
                                                 const value_type, const value_type&>::type;
         std::size_t i = 0;
         const Report report(i, hole);
+        // The cache is asked ahead only for a heap larger than a core's L1
+        // cache (32 KiB on most): a smaller one is there already, and the
+        // requests would only take the sink's instructions.
+        const std::size_t ahead = n * sizeof(value_type) > 32768 ? n : 0;
         // While the hole has all four grandchildren, 4i+3 to 4i+6.
         while (4 * i + 6 < n) {
             // The next step reads among 8i+7 to 8i+14, the one after among
             // 16i+15 to 16i+30; only indices of the heap.
-            if (8 * i + 14 < n) {
+            if (8 * i + 14 < ahead) {
                 Prefetch(8 * i + 7, 8 * i + 14);
             }
-            if (16 * i + 30 < n) {
+            if (16 * i + 30 < ahead) {
                 Prefetch(16 * i + 15, 16 * i + 30);
             }
             const std::size_t ch = 2 * i + 1;
@@ -889,3 +904,4 @@ struct uses_allocator<heap::priority_queue<T, Container, Compare>, Alloc>
 }  // namespace std
 
 #undef HEAP_PRIORITY_QUEUE_NODISCARD
+#undef HEAP_PRIORITY_QUEUE_RARELY
