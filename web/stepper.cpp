@@ -67,6 +67,7 @@ namespace {
 
 bool recording = false;
 std::vector<Event> events;
+Tally* tally = nullptr;
 
 }  // namespace
 
@@ -94,6 +95,9 @@ void Note(Did did, const void* to, const void* from, int to_value, int from_valu
     if (recording) {
         events.push_back(Event{did, to, from, to_value, from_value, result});
     }
+    if (tally != nullptr) {
+        ++(IsComparison(did) ? tally->compared_ : tally->copied_);
+    }
 }
 
 const std::vector<Event>& Made()
@@ -110,6 +114,26 @@ Recording::Recording()
 Recording::~Recording()
 {
     recording = false;
+}
+
+Tally::Tally()
+{
+    tally = this;
+}
+
+Tally::~Tally()
+{
+    tally = nullptr;
+}
+
+long long Tally::Comparisons() const
+{
+    return compared_;
+}
+
+long long Tally::Copies() const
+{
+    return copied_;
 }
 
 Json& Json::Escaped(std::string_view text)

@@ -94,6 +94,23 @@ public:
     Recording& operator=(const Recording&) = delete;
 };
 
+// While it lives, the keys' comparisons and copies (moves among them) are
+// only counted, not recorded: a count over thousands of keys keeps no list.
+class Tally {
+public:
+    Tally();
+    ~Tally();
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+    long long Comparisons() const;
+    long long Copies() const;
+
+private:
+    friend void Note(Did did, const void* to, const void* from, int to_value, int from_value, bool result);
+    long long compared_ = 0;
+    long long copied_ = 0;
+};
+
 // Not cheap to copy, so that the header takes its plain loops, whose every
 // statement the page shows.
 struct Traced {

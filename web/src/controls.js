@@ -124,12 +124,13 @@ function read(view, name, w, how = {}) {
     return parsed.keys;
   }
   const text = raw.trim();
+  // A slot past an int's ends is read (a BigInt), for the view to refuse as outside its heap.
   if (control.kind === "int") {
-    const k = Input.key(text);
-    return k.error ? alert(w.inputs[name].bad(text)) : k.key;
+    const k = Input.slot(text);
+    return k.error ? alert(w.inputs[name].bad(Input.shown(text))) : k.key;
   }
   const value = Input.count(text, control);
-  return value === null ? alert(w.inputs[name].bad(text, control)) : value;
+  return value === null ? alert(w.inputs[name].bad(Input.shown(text), control)) : value;
 }
 
 function remember() {

@@ -9,28 +9,40 @@
 import { views } from "./registry.js";
 import { $ } from "./state.js";
 
-// The averages' runs: for each seed 1 to `runs`, presets.js's generator draws
-// n keys (⌊x · 10⁶⌋), then what a view's operation needs more, each a draw
-// of its own; a view's row says what it measures on them.
+// The averages' runs: for each seed 1 to a row's `seeds` (50 unless it says
+// more), presets.js's generator draws n keys (⌊x · 10⁶⌋), then what a view's
+// operation needs more, each a draw of its own; a row says what it measures
+// on them, and how many samples (`each` a set of keys) its average is of:
+// enough that its figure, to two places, is within 0.05 of the mean.
 export const AVERAGE = { runs: 50, n: 127 };
 
-const src = (a) => `measured here over ${a.runs} runs of ${a.n} random keys (the presets' seeds 1 to ${a.runs})`;
-const koSrc = (a) => `무작위 키 ${a.n}개로 ${a.runs}번 실행해 여기서 잰 평균 (예제 키의 시드 1부터 ${a.runs}까지)`;
+const count = (n, lang) => n.toLocaleString(lang);
+const SOURCE = {
+  en: ({ seeds, each }, n) => `Source: measured here over ${count(seeds * each, "en")} samples, ${each === 1 ? "one" : count(each, "en")} ` +
+    `on each of ${count(seeds, "en")} sets of ${n} random keys (the presets' seeds 1 to ${count(seeds, "en")}).`,
+  ko: ({ seeds, each }, n) => `출처: 여기서 잰 표본 ${count(seeds * each, "ko")}개의 평균 (무작위 키 ${n}개씩 ${count(seeds, "ko")}벌, ` +
+    `한 벌에 ${count(each, "ko")}개, 예제 키의 시드 1부터 ${count(seeds, "ko")}까지).`,
+};
+
+// A row's samples: `seeds` sets of keys, `each` samples a set.
+export const samplesOf = (row) => ({ seeds: AVERAGE.runs, each: 1, ...row.samples });
 
 const WORDS = {
   en: {
     open: "Costs", title: "What each operation costs", close: "Close",
-    note: "Comparisons of keys (and copies of elements where they are plain), n being the keys in the heap. " +
+    note: "Comparisons of keys (and copies of elements where they are plain), n being the keys in the heap before the " +
+      "operation (where the operation is given its keys, how many it is given), and each figure's order of growth in n. " +
       "A best or worst cell opens a run on this page that shows it.",
     columns: { op: "Operation", best: "Best", average: "Average", worst: "Worst" },
-    example: "Open the example", source: `Source: ${src(AVERAGE)}.`,
+    example: "Open the example",
   },
   ko: {
     open: "비용", title: "연산마다 드는 비용", close: "닫기",
-    note: "키의 비교 횟수(복사가 단순한 곳은 원소의 복사 횟수도)이며, n은 힙에 든 키의 개수입니다. " +
+    note: "키의 비교 횟수(복사가 단순한 곳은 원소의 복사 횟수도)와 n에 따른 증가 차수입니다. n은 연산 전 힙에 든 키의 개수" +
+      "(키를 받아 만드는 연산에서는 받은 키의 개수)입니다. " +
       "최선과 최악 칸은 그 경우를 보여 주는 실행을 이 페이지에서 엽니다.",
     columns: { op: "연산", best: "최선", average: "평균", worst: "최악" },
-    example: "예제 열기", source: `출처: ${koSrc(AVERAGE)}.`,
+    example: "예제 열기",
   },
 };
 
@@ -52,7 +64,7 @@ function cell(view, row, which, w, lang) {
   if (which === "average") {
     const source = document.createElement("p");
     source.className = "source";
-    source.textContent = w.source;
+    source.textContent = SOURCE[lang](samplesOf(row), AVERAGE.n);
     td.append(source);
     return td;
   }

@@ -23,6 +23,8 @@ export const TEXT = {
     empty: "No key is left.",
     tree: (n) => n === 1 ? "The tree's shape, 1 slot" : `The tree's shape, ${n} slots`,
     treeKeys: (keys) => `The tree, slot by slot: ${keys.join(", ")}`,
+    sortedSlots: (a, b) => a === b ? `; slot ${a}, a square, is the sorted part` : `; slots ${a} to ${b}, squares, are the sorted part`,
+    sortedNote: "Squares, and cells edged thick at the top and left: the sorted part, past the heap.",
     array: (a, b) => `The array, slots ${a} to ${b}`,
   },
   ko: {
@@ -40,6 +42,8 @@ export const TEXT = {
     empty: "남은 키가 없습니다.",
     tree: (n) => `트리의 모양, 칸 ${n}개`,
     treeKeys: (keys) => `칸 순서대로 본 트리: ${keys.join(", ")}`,
+    sortedSlots: (a, b) => a === b ? `; 네모인 ${a}번 칸은 정렬된 부분` : `; 네모인 ${a}번부터 ${b}번 칸은 정렬된 부분`,
+    sortedNote: "네모와 위·왼쪽 테두리가 굵은 칸: 힙 밖의 정렬된 부분입니다.",
     array: (a, b) => `배열, ${a}번부터 ${b}번 칸`,
   },
 };
@@ -51,7 +55,9 @@ const SHEET = 265;        // a sheet's height, a little under the page's 273
 const HEADER = 22;        // the title block of each half's first sheet, and a line more for a note
 const NOTE = 6;
 const SHEETS = 3;         // a half's sheets: the worksheet's, then as many for the answers
-const HEAD = 5;
+const HEAD = 5;            // a line of an item's heading, which wraps: it may name many keys
+const LATIN = 1.9;        // a character of a heading, a little over its width at 9.5 pt
+const WIDE = 3.5;         // a Hangul syllable's
 const GAP = 3;
 const LEAF = 9;           // the room of a node on the tree's lowest level
 const LEVEL = 10;
@@ -86,19 +92,27 @@ function items(view, run, w) {
     for (let i = from; i <= k; i++) {
       const op = ops[i - 1];
       const last = page.steps[page.opLast[i]];
-      let name = view.opName(op, w, { handout: true });
+      let name = view.opName(op, w, { handout: true, run });
       name = name.charAt(0).toUpperCase() + name.slice(1);
       if (typeof op.removed === "number" && !numbersIn(name).includes(op.removed)) name += TEXT[page.lang].removed(op.removed);
       if (last.dropped !== null && last.dropped !== undefined) name += TEXT[page.lang].dropped;
       names.push(name);
     }
     const step = page.steps[page.opLast[k]];
-    // Past the heap of an array sorted in place, the sorted part is the array's too.
+    // Past the heap of an array sorted in place, the sorted part is the array's too, set apart from the tree.
     const keys = step.slots.slice(view.root, step.sorted === undefined ? view.root + step.count : step.slots.length);
-    out.push({ from, to: k, names, keys, root: view.root });
+    const sorted = step.sorted === undefined ? keys.length : step.sorted - view.root;
+    const heading = from === k ? TEXT[page.lang].one(k, names[0]) : TEXT[page.lang].many(from, k, names);
+    out.push({ from, to: k, heading, keys, sorted, root: view.root });
     from = k + 1;
   }
   return out;
+}
+
+// The lines a heading takes, reckoned a little wide, since lines break between words.
+function headingLines(text) {
+  const width = [...text].reduce((w, c) => w + (c.codePointAt(0) >= 0x1100 ? WIDE : LATIN), 0);
+  return Math.max(1, Math.ceil(width * 1.1 / WIDTH));
 }
 
 // The tree's levels and lowest row, and where it stands beside or above the array.
@@ -114,20 +128,23 @@ function measure(item) {
   const leaf = side ? LEAF : Math.min(LEAF, WIDTH / Math.max(across, 1));
   const treeH = levels * LEVEL;
   const body = n === 0 ? 6 : side ? Math.max(treeH, rows * ROW) : treeH + GAP + rows * ROW;
-  return { levels, across, leaf, side, cell, perRow, height: HEAD + body + GAP };
+  const head = HEAD * headingLines(item.heading);
+  return { levels, across, leaf, side, cell, perRow, head, height: head + body + GAP };
 }
 
 function tree(item, m, filled, words) {
   const n = item.keys.length;
   const width = m.across * m.leaf;
   const height = m.levels * LEVEL;
+  const apart = item.sorted < n ? words.sortedSlots(item.sorted + item.root, n - 1 + item.root) : "";
   const svg = el("svg:svg", { width: `${width}mm`, height: `${height}mm`, viewBox: `0 0 ${width} ${height}`, role: "img",
-                              "aria-label": filled ? words.treeKeys(item.keys) : words.tree(n) });
+                              "aria-label": (filled ? words.treeKeys(item.keys) : words.tree(n)) + apart });
   const at = (i) => {
     const d = Math.floor(Math.log2(i));
     return { x: (i - 2 ** d + 0.5) * width / 2 ** d, y: R + 0.4 + d * LEVEL };
   };
-  for (let i = 2; i <= n; i++) {
+  // The sorted part hangs from no parent, as on the page.
+  for (let i = 2; i <= Math.min(n, item.sorted); i++) {
     const p = at(Math.floor(i / 2));
     const c = at(i);
     svg.append(el("svg:line", { x1: p.x, y1: p.y, x2: c.x, y2: c.y, class: "edge" }));
@@ -135,7 +152,8 @@ function tree(item, m, filled, words) {
   for (let i = 1; i <= n; i++) {
     const p = at(i);
     const g = el("svg:g", { "data-slot": i - 1 + item.root });
-    g.append(el("svg:circle", { cx: p.x, cy: p.y, r: R, class: "node" }));
+    g.append(i > item.sorted ? el("svg:rect", { x: p.x - R, y: p.y - R, width: 2 * R, height: 2 * R, rx: 0.6, class: "node sorted" })
+      : el("svg:circle", { cx: p.x, cy: p.y, r: R, class: "node" }));
     g.append(el("svg:text", { x: p.x, y: p.y + R + 2.3, class: "slot" }, String(i - 1 + item.root)));
     if (filled) {
       const key = String(item.keys[i - 1]);
@@ -157,7 +175,9 @@ function array(item, m, filled, words) {
     const row = el("tr");
     keys.forEach((key, i) => {
       slots.append(el("th", { scope: "col" }, String(first + i)));
-      row.append(el("td", {}, filled ? String(key) : ""));
+      const at = start + i;
+      const apart = at < item.sorted ? {} : { class: at === item.sorted ? "sorted first" : "sorted" };
+      row.append(el("td", apart, filled ? String(key) : ""));
     });
     table.append(slots, row);
     box.append(table);
@@ -167,8 +187,7 @@ function array(item, m, filled, words) {
 
 function itemBlock(item, m, filled, words) {
   const section = el("section", { class: `item${m.side ? " side" : ""}`, style: `height: ${m.height}mm` });
-  section.append(el("h3", {}, item.from === item.to ? words.one(item.to, item.names[0])
-    : words.many(item.from, item.to, item.names)));
+  section.append(el("h3", { style: `min-height: ${m.head}mm` }, item.heading));
   if (item.keys.length === 0) {
     section.append(el("p", { class: "empty" }, words.empty));
     return section;
@@ -196,7 +215,7 @@ function pack(all, header) {
   return sheets;
 }
 
-function half(sheets, header, filled, title, note, words) {
+function half(sheets, header, filled, title, note, apart, words) {
   const out = el("div", { class: `half ${filled ? "answers" : "worksheet"}` });
   sheets.forEach((placed, i) => {
     const sheet = el("div", { class: "sheet", style: `height: ${SHEET}mm` });
@@ -206,6 +225,7 @@ function half(sheets, header, filled, title, note, words) {
       if (!filled) head.append(el("p", { class: "who" }, `${words.name} ____________________   ${words.date} __________`));
       head.append(el("p", {}, filled ? words.answersTask : words.task));
       if (note) head.append(el("p", { class: "shows" }, note));
+      if (apart) head.append(el("p", { class: "sorted-note" }, words.sortedNote));
       sheet.append(head);
     }
     for (const { item, m } of placed) sheet.append(itemBlock(item, m, filled, words));
@@ -222,7 +242,9 @@ export function build() {
   const own = TEXT[page.lang];
   const all = items(view, run, w);
   // Packed without the note first: only a run too long for that needs it.
-  let header = HEADER;
+  // A run with a sorted part says once, over each half, how it is drawn.
+  const apart = all.some((item) => item.sorted < item.keys.length);
+  let header = HEADER + (apart ? NOTE : 0);
   let sheets = pack(all, header);
   if (sheets.flat().length < all.length) sheets = pack(all, header += NOTE);
   const shown = sheets.flat();
@@ -235,7 +257,7 @@ export function build() {
     document.body.append(root);
   }
   root.lang = page.lang;
-  root.replaceChildren(half(sheets, header, false, title, note, own), half(sheets, header, true, title, note, own));
+  root.replaceChildren(half(sheets, header, false, title, note, apart, own), half(sheets, header, true, title, note, apart, own));
   return root;
 }
 

@@ -55,23 +55,29 @@ export function followHistory(e) {
   openLink(location.hash, { keepLanguage: own });
 }
 
-// Opens what a fragment says, or refuses it and shows the program's run. Returns whether it opened.
+// Opens what a fragment says, or refuses it and shows the program's run of
+// the view it names (the first view where it names none), keeping the
+// address as it came, to be mended by hand. Returns whether it opened.
 export function openLink(hash, how = {}) {
   const parsed = Link.parse(hash);
   if (parsed === null) return false;
+  const named = viewById(parsed.view ?? parsed.link?.view ?? "") ?? firstView();
+  const lang = parsed.lang ?? parsed.link?.lang;
   const refuse = (why) => {
-    page.view = firstView();
+    if (lang && !how.keepLanguage) page.lang = lang;
+    page.view = named;
     page.runs[page.view.id] = programRun(page.view);
     buildSteps();
     page.position = 0;
+    showFields(page.view, page.runs[page.view.id]);
     update();
-    replaceLink();
+    page.history = historyEntry();
     message("alert", words().linkRefused(words().linkWhy[why[0]](...why.slice(1))));
     return false;
   };
   if (parsed.why) return refuse(parsed.why);
   const link = parsed.link;
-  const view = viewById(link.view);
+  const view = named;
   if (!how.keepLanguage) page.lang = link.lang;
   Presets.restore(link.seed);
   pause();

@@ -44,4 +44,8 @@ export const enPlural = (n, one, many) => `${n.toLocaleString("en")} ${n === 1 ?
 // At most about twenty characters of what was typed, so that a long item cannot flood the page.
 export const brief = (text) => [...text].length > 20 ? `${[...text].slice(0, 20).join("")}…` : text;
 
+// The keys a run's end names, a long list by its first two and its last, so
+// that the sentence fits its box (four lines) with 63 keys of any length.
+export const keyList = (keys) => keys.join(", ").length <= 60 ? keys.join(", ") : `${keys.slice(0, 2).join(", ")}, …, ${keys.at(-1)}`;
+
 export const log2 = (n) => n < 1 ? 0 : Math.floor(Math.log2(n));

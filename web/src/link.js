@@ -6,7 +6,8 @@
 //   #view=VIEW&lang=ko&keys=5,3,1&step=9   (a view whose run is made from its keys)
 // and, in any view, the presets' seed where it is not the default (seed=7).
 // Anything else is refused, with the reason, and the page shows the
-// program's run; so is what the view itself refuses once its run is made.
+// program's run of the view named (history.js), the address left as it came;
+// so is what the view itself refuses once its run is made.
 import * as Input from "./input.js";
 import { MAX_SEED } from "./presets.js";
 import { viewById, views } from "./registry.js";
@@ -22,22 +23,33 @@ export function encode(link) {
 }
 
 // { link } for a fragment the page can open (its view's fields read by the
-// view, as `values`), { why: [reason, ...values] } for one it refuses, or null for none at all.
+// view, as `values`), { why: [reason, ...values], view, lang } for one it
+// refuses (the view and language it names, where it names them), or null for none at all.
 export function parse(hash) {
   const text = hash.startsWith("#") ? hash.slice(1) : hash;
   if (text === "") return null;
   const known = new Set(["view", "lang", "step", "seed", ...views().flatMap((v) => v.link.fields)]);
   const fields = new Map();
+  // The first fault is the one named, but the view is read past it, so that a refusal shows that view.
+  let fault = null;
   for (const part of text.split("&")) {
     const eq = part.indexOf("=");
     const key = eq < 0 ? part : part.slice(0, eq);
-    if (!known.has(key)) return { why: ["unknown", key] };
-    if (fields.has(key)) return { why: ["twice", key] };
-    fields.set(key, eq < 0 ? "" : part.slice(eq + 1));
+    if (!known.has(key)) fault ??= ["unknown", key];
+    else if (fields.has(key)) fault ??= ["twice", key];
+    else fields.set(key, eq < 0 ? "" : part.slice(eq + 1));
   }
   const name = fields.get("view");
+  const view = name === undefined ? null : viewById(name);
+  const lang = ["en", "ko"].includes(fields.get("lang")) ? fields.get("lang") : null;
+  const refused = (why) => ({ why, view: view?.id ?? null, lang });
+  const read = readFields(fault, name, view, fields);
+  return read.why ? refused(read.why) : read;
+}
+
+function readFields(fault, name, view, fields) {
+  if (fault) return { why: fault };
   if (name === undefined) return { why: ["missing", "view"] };
-  const view = viewById(name);
   if (view === null) return { why: ["value", "view", name] };
   const optional = view.link.optional ?? [];
   const wanted = ["lang", ...view.link.fields, "step"];
@@ -74,7 +86,8 @@ export function keysLink(max) {
       if (!fields.has("keys")) return { values: {} };
       const text = fields.get("keys");
       const items = text === "" ? [] : text.split(",");
-      if (items.length === 0 || items.length > max) return { why: ["value", "keys", `${items.length}`] };
+      if (items.length === 0) return { why: ["noKeys"] };
+      if (items.length > max) return { why: ["tooMany", items.length, max] };
       const keys = [];
       for (let i = 0; i < items.length; i++) {
         const k = Input.key(items[i]);

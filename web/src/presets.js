@@ -66,12 +66,12 @@ const WORDS = {
     choose: "예제 키…", label: "예제 키",
     kinds: { random: "무작위 키", ascending: "오름차순", descending: "내림차순", duplicates: "중복이 많은 키", one: "무작위 키 하나" },
     count: "개수", seed: "시드",
-    help: "예제 키: 고른 종류의 키 n개(바꾸지 않으면 10개)를 시드로 뽑아 키 칸에 넣습니다. 시드와 종류와 개수가 같으면 " +
-      "언제나 같은 키가 나오며, 링크가 시드를 간직합니다. 키를 실행하기 전에는 아무것도 실행되지 않습니다.",
-    countBad: (t, most) => `개수 “${brief(t)}”은(는) 1부터 ${most}까지의 정수가 아닙니다.`,
-    seedBad: (t) => `시드 “${brief(t)}”은(는) 0부터 ${MAX_SEED}까지의 정수가 아닙니다.`,
+    help: "예제 키: 고른 종류의 키 n개(바꾸지 않으면 10개)를 시드로 뽑아 키 입력란에 넣습니다. 시드와 종류와 개수가 같으면 " +
+      "언제나 같은 키가 나오며, 링크가 시드를 간직합니다. 단추를 누르기 전에는 아무것도 실행되지 않습니다.",
+    countBad: (t, most) => `개수 “${brief(t)}”: 1부터 ${most}까지의 정수가 아닙니다.`,
+    seedBad: (t) => `시드 “${brief(t)}”: 0부터 ${MAX_SEED}까지의 정수가 아닙니다.`,
     full: (most) => `이 보기는 키를 ${most}개까지 받습니다. 하나 더 넣을 자리가 없습니다.`,
-    drew: (kind, keys, s, press) => `시드 ${s}의 ${WORDS.ko.kinds[kind]}: 키 ${keys.length}개를 키 칸에 넣었습니다. ${press} 단추를 누르면 실행됩니다.`,
+    drew: (kind, keys, s, press) => `시드 ${s}의 ${WORDS.ko.kinds[kind]}: 키 ${keys.length}개를 키 입력란에 넣었습니다. ${press} 단추를 누르면 실행됩니다.`,
   },
 };
 

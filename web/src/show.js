@@ -5,6 +5,7 @@
 import * as Code from "./code.js";
 import { labelControls } from "./controls.js";
 import * as Costs from "./costs.js";
+import * as Extras from "./extras.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
 import * as Handout from "./handout.js";
@@ -32,7 +33,7 @@ function applyWords() {
     ["counts-what", w.countsWhat], ["counts-comparisons", w.countsComparisons], ["counts-copies", w.countsCopies],
   ]) label(id, text);
   for (const [id, text] of [["first", w.first], ["prev-op", w.prevOp], ["prev", w.prev], ["next", w.next],
-                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels],
+                            ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels], ["beside", w.beside],
                             ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
   }
@@ -57,6 +58,7 @@ function applyWords() {
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
+  Extras.show(view);
   legend(view, w);
 }
 
@@ -129,7 +131,10 @@ export function say() {
     verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot)} `;
     sentence.append(verdict);
   }
-  sentence.append(page.view.sentence(step, w));
+  // A sentence is text, or text with links ({ text, href }) to runs that show more.
+  for (const part of [page.view.sentence(step, w)].flat()) {
+    sentence.append(typeof part === "string" ? part : Object.assign(document.createElement("a"), { href: part.href, textContent: part.text }));
+  }
   sentence.dataset.kind = step.kind;
 }
 
@@ -152,6 +157,14 @@ export function togglePanels() {
   $("panels").setAttribute("aria-pressed", String(on));
   if (!on) scrollTo(0, 0);
   // Panels hidden until now scroll to the step shown.
+  render();
+}
+
+// On a short screen, the panels of class "beside" (the counts) shown beside the tree or put away (the button, or C).
+export function toggleBeside() {
+  if ($("beside").getClientRects().length === 0) return;
+  const on = document.body.classList.toggle("beside");
+  $("beside").setAttribute("aria-pressed", String(on));
   render();
 }
 

@@ -15,7 +15,7 @@ import { answer, go, nextOperation, pause, play, previousOperation, practiceKey,
 import * as Presets from "./presets.js";
 import { firstView, register, views } from "./registry.js";
 import { $, buildSteps, page, programRun } from "./state.js";
-import { render, togglePanels, update } from "./show.js";
+import { render, toggleBeside, togglePanels, update } from "./show.js";
 
 register(found);
 
@@ -58,6 +58,7 @@ function onKey(e) {
     case " ": e.preventDefault(); togglePlay(); break;
     case "p": case "P": e.preventDefault(); togglePractice(); break;
     case "m": case "M": e.preventDefault(); togglePanels(); break;
+    case "c": case "C": e.preventDefault(); toggleBeside(); break;
     default: break;
   }
 }
@@ -78,6 +79,7 @@ function wire() {
   on("practice", togglePractice);
   on("copy-link", copyLink);
   on("panels", togglePanels);
+  on("beside", toggleBeside);
   on("handout", Handout.print);
   on("costs-open", () => Costs.open(page.lang));
   Presets.wire();

@@ -19,6 +19,8 @@ export const WORDS = {
     speedText: (n) => `${n} steps a second`, speedShort: (n) => `${n}/s`,
     // Where the screen is short (a projector), this button (or M) shows what the tree has no room beside.
     panels: "Panels",
+    // There, this button (or C) shows the counts beside the tree.
+    beside: "Beside",
     keysHint: "Space plays or pauses (not in a text field) · ← → step · P practice",
     keysHintFull: "Keyboard: ← and → step, Shift with an arrow moves by operation, Home and End go to the first and " +
       "last step. Space plays and pauses wherever the focus is, except in a text field (Enter presses a focused " +
@@ -26,7 +28,7 @@ export const WORDS = {
       "scrolls (the code, the transcript, a tree too big for its box) the arrows scroll it instead. While practice " +
       "asks, type a slot's number and press Enter, or go between the slots it asks about with ← and → and press " +
       "Enter or Space; Space plays nothing then. On a short screen, such as a projector, M shows the panels the " +
-      "tree leaves no room for, and M again brings the tree back.",
+      "tree leaves no room for, and M again brings the tree back; C shows the counts beside the tree, and C again hides them.",
     pictureTitle: "The heap, step by step", controlsTitle: "Steps",
     tree: "Tree", array: "Array", transcriptRegion: "Transcript", glossRegion: "English gloss",
     code: "Code", counts: "Counts", legend: "Legend",
@@ -92,6 +94,7 @@ export const WORDS = {
       notInteger: (i, t) => `Item ${i}, “${brief(t)}”, is not an integer.`,
       range: (i, t) => `Item ${i}, ${brief(t)}, lies outside −2147483648 to 2147483647.`,
       tooMany: (n, most) => `${n.toLocaleString("en")} keys: this view takes at most ${most}.`,
+      invisible: (i, t, c) => `Item ${i}, “${brief(t)}”, is not an integer: it holds ${c}, a character that shows nothing.`,
     },
     keysRun: (n) => `The run on your ${enPlural(n, "key", "keys")}.`,
     undone: "Undone: the operations are as they were.",
@@ -106,6 +109,8 @@ export const WORDS = {
       twice: (k) => `it gives ${k} twice`,
       value: (k, v) => `its ${k} “${brief(v)}” is not allowed`,
       key: (i, v) => `its key ${i}, “${brief(v)}”, is not an int`,
+      noKeys: () => "its keys= names no keys",
+      tooMany: (n, most) => `it has ${n.toLocaleString("en")} keys; at most ${most}`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
     },
     practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
@@ -124,20 +129,21 @@ export const WORDS = {
     locale: "ko",
     title: "힙 단계별 보기",
     intro: "이 페이지의 모든 이동은 실제 코드가 합니다. maxheap_walk의 힙(heap/max_heap.h)과 minqueue_drain의 " +
-      "표준 priority_queue를 WebAssembly로 컴파일하여, 키를 복사하거나 비교할 때마다 알려 주고, 페이지는 그것을 그립니다.",
+      "표준 priority_queue를 WebAssembly로 컴파일한 코드가 키를 복사하거나 비교할 때마다 알려 주고, 페이지는 그것을 그립니다.",
     views: "프로그램",
     practice: "연습", copyLink: "링크 복사",
     first: "첫 단계", prevOp: "이전 연산", prev: "이전 단계", play: "재생", pause: "일시정지",
     next: "다음 단계", nextOp: "다음 연산", last: "마지막 단계", speed: "속도",
     speedText: (n) => `1초에 ${n}단계`, speedShort: (n) => `초당 ${n}`,
     panels: "패널",
+    beside: "옆에",
     keysHint: "스페이스: 재생·일시정지(입력란 밖) · ← → 한 단계 · P 연습",
     keysHintFull: "키보드: ←와 →는 한 단계씩, Shift와 화살표는 연산 단위로, Home과 End는 첫 단계와 마지막 단계로 " +
-      "갑니다. 스페이스는 입력란이 아닌 곳이면 어디서나 재생과 일시정지입니다(초점이 있는 버튼은 Enter로 누릅니다). " +
+      "갑니다. 스페이스는 입력란이 아닌 곳이면 어디서나 재생하거나 일시정지합니다(초점이 있는 버튼은 Enter로 누릅니다). " +
       "P는 연습을 켜고 끄며, Ctrl+Z는 마지막으로 바꾼 연산을 되돌립니다. 스크롤되는 창(코드, 출력, 상자보다 큰 트리)에서는 " +
       "화살표가 그 창을 스크롤합니다. 연습 문제가 나오면 칸 번호를 입력하고 Enter를 누르거나, ←와 →로 묻는 칸 사이를 " +
       "오가다 Enter나 스페이스를 누르세요. 그동안 스페이스는 재생하지 않습니다. 프로젝터처럼 낮은 화면에서는 M이 트리 옆에 자리가 없는 패널을 보여 주고, " +
-      "M을 다시 누르면 트리로 돌아갑니다.",
+      "M을 다시 누르면 트리로 돌아갑니다. C는 트리 옆에 횟수를 보여 주고, C를 다시 누르면 감춥니다.",
     pictureTitle: "단계별 힙", controlsTitle: "단계",
     tree: "트리", array: "배열", transcriptRegion: "출력", glossRegion: "영어 풀이",
     code: "코드", counts: "횟수", legend: "범례",
@@ -154,16 +160,16 @@ export const WORDS = {
     codeTitle: (file) => `실행된 코드: ${file}`,
     codeMissing: "이 페이지의 엔진은 소스 코드를 주지 않습니다.",
     codeCaptions: "파일에 16진 이스케이프로 적힌 캡션의 EUC-KR 바이트는 그것이 나타내는 한국어로 보여 줍니다.",
-    countsWhat: "센 범위", countsComparisons: "비교", countsCopies: "복사",
+    countsWhat: "집계 범위", countsComparisons: "비교", countsCopies: "복사",
     countsOp: (name) => `이 연산 (${name})`, countsRun: (k) => `지금까지의 실행 (연산 ${k}개)`,
-    countsNone: "첫 연산 전에는 센 것이 없습니다.",
+    countsNone: "첫 연산 전에는 집계할 것이 없습니다.",
     bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `${n}단계 중 ${s}단계 · 연산 ${m}개를 시작하기 전`
       : `${n}단계 중 ${s}단계 · 연산 ${m}개 중 ${o}번째: ${what}`,
     marks: {
       traveller: "움직이는 키, 또는 자리 잡은 키 (주황, 굵은 테두리)",
-      moved: "그 키가 지나친, 한 칸 옮겨진 키 (연노랑, 테두리 안쪽에 테두리 하나 더)",
+      moved: "그 키가 지나친, 한 단계 옮겨진 키 (연노랑, 테두리 안쪽에 테두리 하나 더)",
       stayed: "제자리에 머무는 키 (하늘색, 테두리 바깥에 테두리 하나 더)",
       hole: "빈자리: 키를 기다리는 칸 (점선 테두리)",
       path: "빈자리가 지나온 경로 (파랑)",
@@ -199,6 +205,7 @@ export const WORDS = {
       notInteger: (i, t) => `${i}번째 항목은 정수가 아닙니다: “${brief(t)}”`,
       range: (i, t) => `${i}번째 항목은 −2147483648부터 2147483647까지의 범위를 벗어납니다: ${brief(t)}`,
       tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: 이 화면은 ${most}개까지 받습니다.`,
+      invisible: (i, t, c) => `${i}번째 항목은 정수가 아닙니다. 보이지 않는 문자(${c})가 들어 있습니다: “${brief(t)}”`,
     },
     keysRun: (n) => `입력한 키 ${n.toLocaleString("ko")}개로 실행합니다.`,
     undone: "되돌렸습니다. 연산이 전과 같습니다.",
@@ -213,6 +220,8 @@ export const WORDS = {
       twice: (k) => `${k}: 두 번 나옴`,
       value: (k, v) => `${k} 값 “${brief(v)}”: 쓸 수 없음`,
       key: (i, v) => `${i}번째 키 “${brief(v)}”: int가 아님`,
+      noKeys: () => "keys=에 키가 없음",
+      tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: ${most}개까지`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
     },
     practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +

@@ -25,3 +25,25 @@ export function boxes() {
 
 export const inView = (b, s) => b.top >= 0 && b.left >= 0 && b.bottom <= s.height && b.right <= s.width;
 export const inside = (b, o) => b.top >= o.top - 1 && b.left >= o.left - 1 && b.bottom <= o.bottom + 1 && b.right <= o.right + 1;
+
+// The sizes the layout test walks: laptops, a phone, projectors at 150 % and 200 %, a short window.
+export const LAYOUT_SIZES = [[1280, 800], [1366, 768], [375, 700], [853, 480], [640, 360], [853, 400], [1280, 600]];
+
+// The sentence at a link's last step, at each of those sizes in both
+// languages, wherever it overflows its box: its text and heights.
+export async function endOverflows(open, link) {
+  const over = [];
+  for (const [width, height] of LAYOUT_SIZES) {
+    for (const lang of ["en", "ko"]) {
+      const { page, context } = await open({ width, height, hash: link.replace("lang=en", `lang=${lang}`) });
+      await page.evaluate(() => heapStepper.go(heapStepper.page.steps.length - 1));
+      const s = await page.evaluate(() => {
+        const e = document.getElementById("sentence");
+        return { text: e.textContent, scrollHeight: e.scrollHeight, clientHeight: e.clientHeight };
+      });
+      if (s.scrollHeight > s.clientHeight + 1) over.push({ width, height, lang, ...s });
+      await context.close();
+    }
+  }
+  return over;
+}

@@ -10,6 +10,30 @@ import { button, everyStep, open, openAt } from "./helpers.mjs";
 
 // --- Along a run -------------------------------------------------------------------
 
+// The note that sets the hole beside a textbook's swap, in each language: the key held aside, then the key copied.
+const SWAP_NOTES = {
+  en: /A textbook would swap (\S+) and (\S+) here, three copies; with \1 held aside, this code copies only \2: one copy a level\./,
+  ko: /교과서는 흔히 이것을 (\S+)[과와] (\S+)의 맞바꾸기\(복사 세 번\)로 그립니다\. 이 코드는 \1[을를] 따로 두고 \2만 복사합니다\. 한 단계에 복사 한 번입니다\./,
+};
+
+// A link's run says the note once in each language, at its first step of
+// one of `kinds` (a key moved one level), and nowhere where it has none:
+// gives the two keys it names there, or null.
+export async function swapNoted(link, kinds) {
+  const keys = {};
+  for (const lang of ["en", "ko"]) {
+    const { page, context } = await open({ hash: link.replace("lang=en", `lang=${lang}`) });
+    const steps = await everyStep(page, () => ({ kind: document.getElementById("sentence").dataset.kind,
+                                                 sentence: document.getElementById("sentence").textContent }));
+    const noted = steps.flatMap((s, i) => SWAP_NOTES[lang].test(s.sentence) ? [i] : []);
+    const first = steps.findIndex((s) => kinds.includes(s.kind));
+    assert.deepEqual(noted, first < 0 ? [] : [first], `${lang}: ${link}`);
+    keys[lang] = first < 0 ? null : steps[first].sentence.match(SWAP_NOTES[lang]).slice(1, 3);
+    await context.close();
+  }
+  return keys;
+}
+
 // At every step of the run shown, from the first: the step's operation, the
 // transcript shown, and whether the step is its operation's last.
 export async function transcriptSeen(page) {
@@ -186,7 +210,7 @@ export const exampleSeen = (page, example) => page.evaluate(({ op, kinds }) => {
   const ops = op === undefined ? run.ops.filter((o) => kinds.includes(o.kind)) : [run.ops[op - 1]];
   const sum = (f) => ops.reduce((s, o) => s + o.counts[f], 0);
   return { view: shown.view.id, step: shown.position + 1, stepOp: shown.steps[shown.position].op,
-           first: shown.opFirst[op ?? 1] + 1, n: op === undefined ? run.keys.length : Math.max(ops[0].count, ops[0].countBefore),
+           first: shown.opFirst[op ?? 1] + 1, n: op === undefined ? run.keys.length : ops[0].countBefore,
            counts: { comparisons: sum("comparisons"), copies: sum("copies") } };
 }, { op: example.op, kinds: example.kinds ?? [] });
 
@@ -205,19 +229,23 @@ export async function assertCases(view, rows, cases) {
   await page.context().close();
 }
 
-// The averages' runs (costs.js's AVERAGE): for each seed 1 to `runs`, the
+// The averages' runs (costs.js's AVERAGE): for each seed 1 to `seeds`, the
 // presets' generator's n keys, ⌊x · 10⁶⌋, and the generator, to draw what a
 // view's operation needs more.
-export function averageRuns() {
-  return Array.from({ length: AVERAGE.runs }, (_, r) => {
+export function averageRuns(seeds = AVERAGE.runs) {
+  return Array.from({ length: seeds }, (_, r) => {
     const next = generator(r + 1);
     return { keys: Array.from({ length: AVERAGE.n }, () => Math.floor(next() * 1e6)), next };
   });
 }
 
-// A row's average figure is the mean measured, to the figure's own decimal places.
-export function assertAverage(figure, measured, what) {
-  const mean = measured.reduce((a, b) => a + b, 0) / measured.length;
-  const places = String(figure).split(".")[1]?.length ?? 0;
-  assert.equal(mean.toFixed(places), String(figure), `${what}: measured ${mean}`);
+// A row's average figure is the mean of its samples to two places, and they
+// are enough that the figure is within 0.05 of the mean they estimate: its
+// distance from theirs and two standard errors together under 0.05.
+export function assertAverage(figure, samples, what) {
+  const mean = samples.reduce((a, b) => a + b, 0) / samples.length;
+  const variance = samples.reduce((a, b) => a + (b - mean) ** 2, 0) / (samples.length - 1);
+  const error = Math.sqrt(variance / samples.length);
+  assert.equal(mean.toFixed(2), figure.toFixed(2), `${what}: measured ${mean}`);
+  assert.ok(Math.abs(figure - mean) + 2 * error <= 0.05, `${what}: ${samples.length} samples, standard error ${error}`);
 }

@@ -44,20 +44,33 @@ const declared = () => page.evaluate(() => heapStepper.views().flatMap((view) =>
 test("every view's rows, and every cell its figure and one sentence why, in English and in Korean", async () => {
   const names = (await declared()).map((row) => row.names);
   assert.ok(names.length >= 1, "no view has a cost row");
-  for (const [lang, source, hangul] of [["en", /measured here over 50 runs of 127 random keys/, false], ["ko", /50번 실행해 여기서 잰 평균/, true]]) {
+  const sources = {
+    en: /^Source: measured here over ([\d,]+) samples, (one|[\d,]+) on each of ([\d,]+) sets of 127 random keys \(the presets' seeds 1 to \3\)\.$/,
+    ko: /^출처: 여기서 잰 표본 ([\d,]+)개의 평균 \(무작위 키 127개씩 ([\d,]+)벌, 한 벌에 ([\d,]+)개, 예제 키의 시드 1부터 \2까지\)\.$/,
+  };
+  // n is one thing in every row, and the table says which.
+  const notes = { en: /n being the keys in the heap before the operation/, ko: /n은 연산 전 힙에 든 키의 개수/ };
+  for (const [lang, hangul] of [["en", false], ["ko", true]]) {
     if (lang === "ko") { await closeCosts(); await button(page, "한국어").click(); }
     const rows = await table(lang);
+    assert.match(await page.locator("#costs-note").textContent(), notes[lang]);
     assert.deepEqual(rows.map((r) => r.op), names.map((n) => n[lang]));
     for (const { op, cells } of rows) {
       assert.equal(cells.length, 3, op);
       for (const [i, c] of cells.entries()) {
         assert.match(c.figure, /\d/, `${lang} ${op} cell ${i}: no figure`);
+        assert.match(c.figure, /O\((1|log n|n|n log n)\)/, `${lang} ${op} cell ${i}: no order of growth`);
         // One sentence: a full stop at its end and none before (a decimal point is no stop).
         assert.match(c.why, /[^.]\.$/, `${lang} ${op} cell ${i}: ${c.why}`);
         assert.doesNotMatch(c.why.slice(0, -1), /\.(\s|$)/, `${lang} ${op} cell ${i} says more than one sentence: ${c.why}`);
         if (hangul) assert.match(c.why, /[가-힣]/, `${op} cell ${i} is not in Korean`);
       }
-      assert.match(cells[1].source, source, `${lang} ${op}: the average names no source`);
+      // The source says how many samples the average is of: the sets of keys times the samples a set.
+      const found = cells[1].source?.match(sources[lang]) ?? [];
+      const [samples, each, sets] = lang === "en" ? found.slice(1) : [found[1], found[3], found[2]];
+      assert.ok(samples, `${lang} ${op}: the average names no source: ${cells[1].source}`);
+      const number = (t) => t === "one" ? 1 : Number(t.replace(/,/g, ""));
+      assert.equal(number(samples), number(each) * number(sets), `${lang} ${op}: ${cells[1].source}`);
       assert.deepEqual(cells.map((c) => c.source !== null), [false, true, false]);
       assert.equal(cells[1].example, null, `${lang} ${op}: an average opens no example`);
       for (const c of cells) if (c.href) assert.match(c.href, new RegExp(`&lang=${lang}&`));

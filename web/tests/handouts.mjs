@@ -32,9 +32,16 @@ export async function printHandout(page) {
       sheets: half.querySelectorAll(".sheet").length,
       title: half.querySelector("h2").textContent,
       note: half.querySelector(".shows")?.textContent ?? null,
+      sortedNote: half.querySelector(".sorted-note")?.textContent ?? null,
       items: [...half.querySelectorAll(".item")].map((item) => ({
         heading: item.querySelector("h3").textContent,
-        nodes: item.querySelectorAll("svg circle").length,
+        nodes: item.querySelectorAll("svg .node").length,
+        // The sorted part, set apart: squares with no edge, and cells edged thick.
+        squares: [...item.querySelectorAll("svg g[data-slot]")].filter((g) => g.querySelector("rect.sorted"))
+          .map((g) => Number(g.dataset.slot)),
+        edges: item.querySelectorAll("svg line").length,
+        sortedCells: [...item.querySelectorAll("td")].map((td, i) => td.classList.contains("sorted") ? i : null)
+          .filter((i) => i !== null),
         treeSlots: [...item.querySelectorAll("svg g[data-slot]")].map((g) => Number(g.dataset.slot)),
         treeKeys: [...item.querySelectorAll("svg text.key")].map((t) => Number(t.textContent)),
         slots: [...item.querySelectorAll("th")].map((th) => Number(th.textContent)),
@@ -72,5 +79,10 @@ export function checkHandout(h, root, lang) {
     assert.deepEqual([item.slots, item.treeSlots, answer.slots], Array(3).fill(range(root, n)), item.heading);
     assert.ok(item.cells.every((c) => c === "") && item.treeKeys.length === 0, `${item.heading}: blank`);
     assert.deepEqual(answer.treeKeys, answer.cells.map(Number), `${answer.heading}: the tree holds the array's keys`);
+    // A sorted part is the array's last slots, drawn apart in the tree and the cells alike, hanging from no edge.
+    const heap = n - answer.squares.length;
+    assert.deepEqual([item.squares, answer.squares], Array(2).fill(range(root + heap, n - heap)), item.heading);
+    assert.deepEqual([item.sortedCells, answer.sortedCells], Array(2).fill(range(heap, n - heap)), item.heading);
+    assert.deepEqual([item.edges, answer.edges], Array(2).fill(Math.max(0, heap - 1)), item.heading);
   });
 }

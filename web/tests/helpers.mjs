@@ -221,9 +221,12 @@ export const KEY_TOKENS = [
   ["+2147483647", 2147483647], ["2147483648", "range"], ["-2147483649", "range"], ["99999999999999999999", "range"],
   ["1.5", "notInteger"], ["1e3", "notInteger"], ["0x10", "notInteger"], ["--5", "notInteger"], ["+-5", "notInteger"],
   ["5-", "notInteger"], ["–5", "notInteger"], ["r5", "notInteger"],
+  // A Korean keyboard's full-width digits and signs are digits and signs; what cannot be seen is named.
+  ["１２", 12], ["－３", -3], ["＋０７", 7], ["２１４７４８３６４８", "range"], ["１.５", "notInteger"],
+  ["5\u200B", "invisible"], ["\u20605", "invisible"], ["5\u0301", "invisible"], ["\u3164", "invisible"],
 ];
 // The input's errors (input.js's), each named by its kind.
-export const KEY_ERRORS = { empty: "empty", notInteger: () => "notInteger", range: () => "range" };
+export const KEY_ERRORS = { empty: "empty", notInteger: () => "notInteger", range: () => "range", invisible: () => "invisible" };
 
 // A line of a file as the code pane shows it: the captions' hexadecimal escapes as the Korean their EUC-KR bytes spell.
 const korean = new TextDecoder("euc-kr");

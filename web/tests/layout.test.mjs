@@ -121,9 +121,9 @@ function shown() {
   return Object.fromEntries(Object.entries(parts).map(([name, selector]) => [name, seen(document.querySelector(selector))]));
 }
 
-test("a short screen leaves the rest to the panels, which M or the Panels button brings and takes away", async () => {
+test("a short screen keeps the array with the tree and leaves the rest to the panels, which M or the Panels button brings and takes away", async () => {
   const LEFT = ["title", "keys", "code", "counts", "transcript"];
-  for (const [width, height, arrayShown] of [[853, 480, true], [640, 360, false]]) {
+  for (const [width, height] of SHORT.slice(0, 3)) {
     for (const how of ["key", "button"]) {
       const where = `${width}×${height}, ${how}`;
       const { page } = await open({ width, height });
@@ -132,7 +132,7 @@ test("a short screen leaves the rest to the panels, which M or the Panels button
       assert.equal(await button(page, "Panels").getAttribute("aria-keyshortcuts"), "M");
       const before = await page.evaluate(shown);
       for (const part of LEFT) assert.equal(before[part], false, `${where}: ${part} is shown beside the tree`);
-      assert.equal(before.array, arrayShown, `${where}: the array`);
+      assert.equal(before.array, true, `${where}: the array is hidden`);
       // A removal's middle step, its lit line far down the code.
       for (let i = 0; i < 11; i++) await page.keyboard.press("Shift+ArrowRight");
       for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
@@ -162,6 +162,55 @@ test("a short screen leaves the rest to the panels, which M or the Panels button
   await page.keyboard.press("m");
   assert.equal(Object.values(await page.evaluate(shown)).every(Boolean), true);
   assert.equal(await page.evaluate(() => document.body.classList.contains("panels")), false, "M set panels aside for later");
+});
+
+// Run in the page: the boxes of the tree, the array, the sentence, the step controls and the counts' table (the
+// note below it may scroll in its column), and whether the tree is drawn whole in its box.
+function beside() {
+  const rect = (id) => { const e = document.getElementById(id) ?? document.querySelector(id); if (e.getClientRects().length === 0) return null;
+                         const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
+  const box = document.getElementById("tree-box").getBoundingClientRect();
+  const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-side]")].map((g) => g.getBoundingClientRect());
+  return { tree: rect("tree-box"), array: rect("array-region"), sentence: rect("sentence"), next: rect("next"), counts: rect("#counts table"),
+           rows: document.querySelectorAll("#counts-body tr").length, width: innerWidth, height: innerHeight,
+           whole: nodes.length > 0 && nodes.every((r) => r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1),
+           sentenceFits: document.getElementById("sentence").scrollHeight <= document.getElementById("sentence").clientHeight + 1,
+           scroll: [scrollX, scrollY] };
+}
+
+test("a short screen shows the counts beside the tree, by C or the Beside button, and the tree, the array, the sentence and the controls stay", async () => {
+  for (const [width, height] of SHORT.slice(0, 3)) {
+    for (const how of ["key", "button"]) {
+      const { page } = await open({ width, height });
+      const toggle = () => how === "key" ? page.keyboard.press("c") : button(page, "Beside").click();
+      assert.equal(await button(page, "Beside").getAttribute("aria-keyshortcuts"), "C");
+      for (const run of await viewIds(page)) {
+        const where = `${width}×${height}, ${how}, ${run}`;
+        await toView(page, run);
+        await page.evaluate(() => heapStepper.go(Math.floor(heapStepper.page.steps.length / 2)));
+        assert.equal((await page.evaluate(beside)).counts, null, `${where}: the counts shown before they are asked for`);
+        await toggle();
+        const s = await page.evaluate(beside);
+        assert.equal(await button(page, "Beside").getAttribute("aria-pressed"), "true");
+        for (const part of ["tree", "array", "sentence", "next", "counts"]) {
+          assert.ok(s[part] !== null && inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
+        }
+        assert.ok(s.counts.left >= s.tree.right && s.counts.left >= s.array.right, `${where}: the counts are not beside the tree and the array`);
+        assert.ok(s.tree.right - s.tree.left > width / 2 && s.tree.bottom - s.tree.top > 80, `${where}: the tree's box shrank to ${JSON.stringify(s.tree)}`);
+        assert.ok(s.whole, `${where}: the tree is cut by its box`);
+        assert.ok(s.sentenceFits, `${where}: the sentence overflows its box`);
+        assert.ok(s.rows > 0, `${where}: no counts`);
+        assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
+        await toggle();
+        assert.equal((await page.evaluate(beside)).counts, null, `${where}: the counts stay`);
+      }
+    }
+  }
+  // Where everything fits, the counts are beside the tree already: no button, and C does nothing.
+  const { page } = await open({ width: 1280, height: 800 });
+  assert.equal(await button(page, "Beside").isVisible(), false);
+  await page.keyboard.press("c");
+  assert.equal(await page.evaluate(() => document.body.classList.contains("beside")), false, "C set the counts aside for later");
 });
 
 test("a message takes its room from the tree and hides none of it; the controls stay where they are", async () => {

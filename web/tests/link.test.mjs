@@ -3,7 +3,8 @@
 // language, the view's own fields and the step; opening it, from the file and
 // offline, restores exactly that. Every step and input updates it, Back and
 // Forward go by operation, "Copy link" copies it, and a bad fragment is
-// refused with a message and the first view's program run shown instead.
+// refused with a message and its view's program run shown instead (the first
+// view's where it names none), the address left as it came.
 // (How each view writes its own fields: its folder's link.test.mjs.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
@@ -88,30 +89,39 @@ test("every step and every input updates the link; Back and Forward go by operat
   }
 });
 
-test("a bad or hand-edited link to any view is refused with a message, and the first view's program run is shown", async () => {
+test("a bad or hand-edited link to any view is refused with a message, its view's program run shown, its address kept", async () => {
   const { page: plain } = await open();
-  const shown = { state: await state(plain), hash: await hashOf(plain) };
-  const broken = [["#%3Cscript%3E", "it has an unknown part “%3Cscript%3E”"]];
-  for (const id of await viewIds(plain)) {
+  const pressed = (page) => page.locator("#views [aria-pressed=true]").getAttribute("id");
+  const ids = await viewIds(plain);
+  // Each view's program run at its first step; a link that names no view shows the first view's.
+  const shown = {};
+  const broken = [["#%3Cscript%3E", "it has an unknown part “%3Cscript%3E”", ids[0]]];
+  for (const id of ids) {
     await plain.locator(`#view-${id}`).click();
     await plain.keyboard.press("Home");
+    shown[id] = { view: `view-${id}`, state: await state(plain) };
     const good = await hashOf(plain);
     const steps = (await position(plain)).steps;
     broken.push(
-      [good.replace("&lang=en&", "&lang=fr&"), "its lang “fr” is not allowed"],
-      [good.replace(`#view=${id}&`, "#view=tree&"), "its view “tree” is not allowed"],
-      [good.replace(`#view=${id}&`, "#"), "it has no view"],
-      [good.replace(`#view=${id}&`, `#view=${id}&view=${id}&`), "it gives view twice"],
-      [good.replace(/&step=1$/, `&step=${steps + 1}`), `its step ${steps + 1} is not one of the ${steps} steps`],
-      [good.replace(/&step=1$/, "&step=0"), "its step “0” is not allowed"],
-      [`${good}&more=1`, "it has an unknown part “more”"],
-      [good.replace(/&step=1$/, "&seed=x1&step=1"), "its seed “x1” is not allowed"],
+      [good.replace("&lang=en&", "&lang=fr&"), "its lang “fr” is not allowed", id],
+      [good.replace(`#view=${id}&`, "#view=tree&"), "its view “tree” is not allowed", ids[0]],
+      [good.replace(`#view=${id}&`, "#"), "it has no view", ids[0]],
+      [good.replace(`#view=${id}&`, `#view=${id}&view=${id}&`), "it gives view twice", id],
+      [good.replace(/&step=1$/, `&step=${steps + 1}`), `its step ${steps + 1} is not one of the ${steps} steps`, id],
+      [good.replace(/&step=1$/, "&step=0"), "its step “0” is not allowed", id],
+      [`${good}&more=1`, "it has an unknown part “more”", id],
+      [`#more=1&${good.slice(1)}`, "it has an unknown part “more”", id],
+      [good.replace(/&step=1$/, "&seed=x1&step=1"), "its seed “x1” is not allowed", id],
     );
   }
-  for (const [hash, why] of broken) {
+  for (const [hash, why, id] of broken) {
     const { page, problems, context } = await open({ hash });
     assert.equal(await page.getByRole("alert").textContent(), `This link could not be opened (${why}), so the program's run is shown instead.`, hash);
-    assert.deepEqual({ state: await state(page), hash: await hashOf(page) }, shown, `${hash}: not the first view's program run`);
+    assert.deepEqual({ view: await pressed(page), state: await state(page) }, shown[id], `${hash}: not ${id}'s program run`);
+    assert.equal(await hashOf(page), hash, "the address is kept, to be mended");
+    // The first step taken writes the address of what is shown.
+    await page.keyboard.press("ArrowRight");
+    assert.match(await hashOf(page), new RegExp(`^#view=${id}&.*&step=2$`), hash);
     assert.deepEqual(problems, [], hash);
     await context.close();
   }

@@ -100,7 +100,7 @@ async function layout() {
   return result;
 }
 
-// --- 3. The smallest label with 63 keys -----------------------------------------
+// --- 3. The smallest label with 63 keys, on screen and printed, and the keys held aside -----------------------------------------
 
 // The view's counts (the heap's capacity) at their most, and these keys run by Enter in Keys.
 async function fill(page, keys) {
@@ -121,7 +121,17 @@ function labelSizes() {
     if (key) keys.push(px(key));
     if (slot && slot !== key) slots.push(px(slot));
   }
-  return { key: Math.min(...keys), slot: Math.min(...slots) };
+  // The keys held aside outside the tree's box; the key labels' size printed (the drawing scaled to
+  // 186 × 90 mm, the page's width and the tree's most height, 96 px to the inch), in pt.
+  const box = document.getElementById("tree-box").getBoundingClientRect();
+  const aside = [...document.querySelectorAll("#tree g[data-side]")].filter((g) => {
+    const r = g.getBoundingClientRect();
+    return r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1;
+  }).length;
+  const [, , w, h] = document.getElementById("tree").getAttribute("viewBox").split(" ").map(Number);
+  const font = parseFloat(document.querySelector("#tree text.key")?.getAttribute("font-size") ?? "17");
+  const printed = font * Math.min(186 / 25.4 * 96 / w, 90 / 25.4 * 96 / h) * 0.75;
+  return { key: Math.min(...keys), slot: Math.min(...slots), aside, printed };
 }
 
 async function labels() {
@@ -135,9 +145,12 @@ async function labels() {
       const sizes = await page.evaluate((measure) => {
         const sized = new Function(`return (${measure})`)();
         const all = heapStepper.page.steps.map((_, i) => { heapStepper.go(i); return sized(); });
-        return { key: Math.min(...all.map((s) => s.key)), slot: Math.min(...all.map((s) => s.slot)) };
+        return { key: Math.min(...all.map((s) => s.key)), slot: Math.min(...all.map((s) => s.slot)),
+                 aside: all.filter((s) => s.aside > 0).length, printed: Math.min(...all.map((s) => s.printed)), steps: all.length };
       }, labelSizes.toString());
-      result.push({ width, view, smallestKeyPx: +sizes.key.toFixed(1), smallestSlotPx: +sizes.slot.toFixed(1) });
+      // A compact tree draws no slot numbers: Infinity.
+      result.push({ width, view, smallestKeyPx: +sizes.key.toFixed(1), smallestSlotPx: +sizes.slot.toFixed(1),
+                    asideOutOfBox: `${sizes.aside} of ${sizes.steps}`, printedKeyPt: +sizes.printed.toFixed(1) });
     }
     await context.close();
   }

@@ -5,6 +5,8 @@
 // view's own modules give is checked in its folder (modules.test.mjs); the
 // other tests drive them through the page as a learner does.
 import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join, relative } from "node:path";
 import { before, test } from "node:test";
 import { slotsOf } from "../src/draw/slots.js";
 import { decode } from "../src/engine.js";
@@ -15,7 +17,7 @@ import * as Practice from "../src/practice.js";
 import { programRun } from "../src/state.js";
 import { WORDS } from "../src/words.js";
 import { pageViews } from "./engine_module.mjs";
-import { KEY_ERRORS as ERRORS, KEY_TOKENS as KEYS } from "./helpers.mjs";
+import { KEY_ERRORS as ERRORS, KEY_TOKENS as KEYS, SOURCE } from "./helpers.mjs";
 
 let views;
 before(async () => { views = await pageViews(); });
@@ -129,7 +131,37 @@ test("input: one rule for a key typed and a key in the link of every view that l
   // The page's own minus sign, typed, is a minus too; and what a count may be.
   assert.deepEqual(Input.keys("\u22125, \u22122147483648", ERRORS).keys, [-5, -2147483648]);
   assert.deepEqual(Input.keys("  ", ERRORS), { error: "empty" });
+  // The full-width space and comma separate keys as a space and a comma do; alone they are no key.
+  assert.deepEqual(Input.keys("１２\u3000３\uFF0C４,\uFF0C -５", ERRORS).keys, [12, 3, 4, -5]);
+  assert.deepEqual(Input.keys("\u3000\uFF0C", ERRORS), { error: "empty" });
+  // An invisible character is quoted by its code point, wherever it stands.
+  assert.deepEqual(["5\u200B", "\uFEFF12", "1\u00AD2", "7"].map(Input.shown), ["5⟨U+200B⟩", "⟨U+FEFF⟩12", "1⟨U+00AD⟩2", "7"]);
+  // A slot past an int's ends is read whole, to be named as outside the heap; anything else as a key.
+  assert.deepEqual(["2147483648", "-99999999999999999999", "１０", "x"].map(Input.slot),
+                   [{ key: 2147483648n }, { key: -99999999999999999999n }, { key: 10 }, { error: "notInteger" }]);
   const bounds = { min: 1, max: 63 };
-  assert.deepEqual(["1", "07", "63", "0", "64", "+7", " 7", "7.0", ""].map((t) => Input.count(t, bounds)),
-                   [1, 7, 63, null, null, null, null, null, null]);
+  assert.deepEqual(["1", "07", "63", "0", "64", "+7", " 7", "7.0", "", "６３", "６４"].map((t) => Input.count(t, bounds)),
+                   [1, 7, 63, null, null, null, null, null, null, 63, null]);
+});
+
+// A lesson is its folder: a file of the shell, the build or the shared tests
+// that named a view would break when that folder is copied or taken away.
+// The screenshots choose their views by name, and prose may mention them.
+test("no file outside the views' folders names a view", () => {
+  const web = join(SOURCE, "web");
+  const views = readdirSync(join(web, "src", "views")).filter((name) => name !== "heap");
+  const naming = new RegExp(`\\b(${views.join("|")})\\b`, "i");
+  const skipped = (path) => /^src\/views$|node_modules|^screenshots\.mjs$|\.md$|^package(-lock)?\.json$/.test(path);
+  const named = [];
+  const walk = (dir) => {
+    for (const entry of readdirSync(dir, { withFileTypes: true })) {
+      const path = join(dir, entry.name);
+      if (skipped(relative(web, path))) continue;
+      if (entry.isDirectory()) walk(path);
+      else if (naming.test(readFileSync(path, "utf8"))) named.push(relative(web, path));
+    }
+  };
+  walk(web);
+  assert.ok(views.length > 0, "the views' folders were found");
+  assert.deepEqual(named, []);
 });

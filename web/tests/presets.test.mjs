@@ -143,5 +143,5 @@ test("in Korean the presets speak Korean", async () => {
   const options = await page.locator("#preset option").allTextContents();
   assert.deepEqual(options, ["예제 키…", "무작위 키", "오름차순", "내림차순", "중복이 많은 키", "무작위 키 하나"]);
   await page.selectOption("#preset", "ascending");
-  assert.match(await page.locator("#status").textContent(), /^시드 1의 오름차순: 키 10개를 키 칸에 넣었습니다\./);
+  assert.match(await page.locator("#status").textContent(), /^시드 1의 오름차순: 키 10개를 키 입력란에 넣었습니다\./);
 });

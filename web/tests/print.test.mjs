@@ -2,7 +2,7 @@
 // Printing a step, in every view: one A4 page with the tree, the array, the
 // sentence and the whole function that ran, the marks' colours kept, and not
 // one control. A body of class "handout" prints something else, so these
-// rules stand aside.
+// rules stand aside. A dark screen prints as a light one does.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { button, done, open, viewIds } from "./helpers.mjs";
@@ -83,4 +83,40 @@ test("a 375 px window prints the same one page, and a handout's body turns the r
   await page.evaluate(() => document.body.classList.add("handout"));
   const handout = await page.evaluate(printed);
   assert.deepEqual([handout.tree, handout.array, handout.sentence], [false, false, false], "the step's print rules hold for a handout too");
+});
+
+// Run in the page: the colours of everything printed, and the page's background.
+function colours() {
+  const seen = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const painted = [...document.querySelectorAll("body, body *")].filter(seen).map((e) => {
+    const s = getComputedStyle(e);
+    return `${e.id || e.tagName}: ${s.color} ${s.backgroundColor} ${s.fill} ${s.stroke}`;
+  });
+  return { painted, background: getComputedStyle(document.body).backgroundColor };
+}
+
+test("a dark scheme prints in the light colours, in every view", async () => {
+  const printedIn = async (colorScheme) => {
+    const { page } = await open({ colorScheme });
+    const all = [];
+    for (const id of await viewIds(page)) {
+      await page.locator(`#view-${id}`).click();
+      for (const position of await middles(page)) {
+        await page.evaluate((p) => heapStepper.go(p), position);
+        await page.emulateMedia({ media: "print" });
+        all.push({ where: `${id}, step ${position + 1}`, ...await page.evaluate(colours) });
+        await page.emulateMedia({ media: null });
+      }
+    }
+    // The screen itself keeps its scheme.
+    return { all, screen: await page.evaluate(() => getComputedStyle(document.body).backgroundColor) };
+  };
+  const light = await printedIn("light");
+  const dark = await printedIn("dark");
+  assert.notEqual(dark.screen, light.screen, "the dark scheme is not dark on the screen: the test shows nothing");
+  assert.equal(light.all[0].background, "rgb(255, 255, 255)");
+  light.all.forEach((l, i) => {
+    assert.equal(dark.all[i].background, l.background, `${l.where}: the page's background`);
+    assert.deepEqual(dark.all[i].painted.filter((p, k) => p !== l.painted[k]), [], `${l.where}: printed in other colours`);
+  });
 });

@@ -10,7 +10,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { assertDecided, litLines, practise, sinkAnswer, swapNoted } from "../../../tests/checks.mjs";
 import { SOURCE, button, cells, done, everyStep, keysLink, last, look, native, nativeReplies, open, openAt,
          stepLine, viewButton } from "../../../tests/helpers.mjs";
 import { DECIDES } from "./decides.mjs";
@@ -214,3 +214,10 @@ for (const lang of ["en", "ko"]) {
     await page.keyboard.press("p");
   });
 }
+
+test("the run's first sink sets the hole beside a textbook's swap, once, in both languages", async () => {
+  // Slot 4's 3ᵇ is the first key to sink: 22 moves up past it.
+  assert.deepEqual(await swapNoted(link(PROGRAM), ["sink"]), { en: ["3ᵇ", "22"], ko: ["3ᵇ", "22"] });
+  // Where every parent stays, there is no move to set beside a swap.
+  assert.deepEqual(await swapNoted(link(upTo(20).reverse()), ["sink"]), { en: null, ko: null });
+});

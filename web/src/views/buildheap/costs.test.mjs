@@ -23,6 +23,14 @@ const CASES = {
 
 test("each best and worst example's run shows its case", () => assertCases(VIEW, costs, CASES));
 
+test("keys already a heap take n − 1 comparisons to build, for odd and even n alike, as the best cell says", async () => {
+  const engine = await load();
+  const taken = Array.from({ length: 63 }, (_, i) => engine.call(VIEW, "run", Array.from({ length: i + 1 }, (_, k) => i + 1 - k))
+    .operations[0].counts.comparisons);
+  assert.deepEqual(taken, Array.from({ length: 63 }, (_, i) => i));
+  assert.deepEqual([taken[7], taken[8]], [7, 8], "keys 8…1 take 7, keys 9…1 take 8");
+});
+
 test("the average is what the engine measures on the presets' seeds", async () => {
   const engine = await load();
   // Build's comparisons a key, on a fresh heap just big enough.

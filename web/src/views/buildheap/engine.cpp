@@ -9,6 +9,11 @@
 //   reset [capacity]  {"capacity": c}: a new, empty heap, for build
 //   build [keys...]   one operation: Build on the heap as it is, which may hold
 //                     keys already or have too little room for these ("Heap Full")
+//   count [keys...]   {"build": counts, "inserts": counts}, counts being
+//                     {"comparisons", "copies"}: Build of the keys on a new heap
+//                     of capacity n, and the keys inserted one by one into
+//                     another, on the same traced key (so the same loops),
+//                     counted with no events kept; the session is not touched
 // run leaves its build's heap as the one build works on.
 #include <vector>
 
@@ -53,6 +58,38 @@ void Inserts(Json& json, const std::vector<int>& keys)
     json.CloseList();
 }
 
+void Counts(Json& json, const stepper::Tally& tally)
+{
+    json.Open().Name("comparisons").Number(tally.Comparisons()).Name("copies").Number(tally.Copies()).Close();
+}
+
+// What the Growth figure plots: thousands of keys, so no events, only their counts.
+void Count(Json& json, const std::vector<int>& keys)
+{
+    const int n = static_cast<int>(keys.size());
+    std::vector<Element<stepper::Traced>> input(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        input[k].key.value = keys[k];
+    }
+    json.Open().Name("build");
+    {
+        MaxHeap<stepper::Traced> heap(n);
+        const stepper::Tally tally;
+        heap.Build(input.data(), input.data() + input.size());
+        Counts(json, tally);
+    }
+    json.Name("inserts");
+    {
+        MaxHeap<stepper::Traced> heap(n);
+        const stepper::Tally tally;
+        for (const Element<stepper::Traced>& x : input) {
+            heap.Insert(x);
+        }
+        Counts(json, tally);
+    }
+    json.Close();
+}
+
 const stepper::View view(VIEW_ID,
                          {
                              {"run", stepper::kAny,
@@ -64,6 +101,10 @@ const stepper::View view(VIEW_ID,
                                   json.CloseList().Name("inserts");
                                   Inserts(json, keys);
                                   json.Close();
+                              }},
+                             {"count", stepper::kAny,
+                              [](Json& json, Args args) {
+                                  Count(json, {args.begin(), args.end()});
                               }},
                              {"reset", 1, [](Json& json, Args args) { Heap().Reset(json, args[0]); }},
                              {"build", stepper::kAny,

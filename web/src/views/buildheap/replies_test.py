@@ -50,6 +50,31 @@ class CountsTest(EngineTest):
                 self.assertEqual([(op["kind"], op["key"], op["countBefore"], op["count"]) for op in inserts],
                                  [("insert", k, n, n + 1) for n, k in enumerate(keys)])
 
+    def test_count_is_the_header_s_build_and_inserts_with_no_events(self):
+        # Up to the Growth figure's 4,096 keys, ascending (every insert climbing to the root), random and with ties.
+        rng = random.Random(36)
+        cases = [("none", []), ("one", [7]), ("ten", [5, 3, 11, 3, 15, 2, 8, 22, 20, 9]),
+                 ("4,096 ascending", list(range(1, 4097))), ("3,000 shuffled", rng.sample(range(1, 3001), 3000)),
+                 ("1,000 with ties", [rng.randint(0, 9) for _ in range(1000)])]
+        for name, keys in cases:
+            with self.subTest(name):
+                n = len(keys)
+                [reply] = replies(VIEW, action("count", *keys))
+                [(build, _)] = counted("maxheap", str(n), "b" + ",".join(map(str, keys)))
+                inserts = counted("maxheap", str(n), *(f"i{k}" for k in keys))
+                self.assertEqual((reply["build"]["comparisons"], reply["build"]["copies"]), build)
+                self.assertEqual((reply["inserts"]["comparisons"], reply["inserts"]["copies"]),
+                                 tuple(sum(c[i] for c, _ in inserts) for i in (0, 1)))
+                self.assertLessEqual(reply["build"]["comparisons"], 2 * n)
+                self.assertLessEqual(reply["inserts"]["comparisons"], floor_log_sum(n))
+
+    def test_count_leaves_the_session_and_the_recording_as_they_were(self):
+        keys = [4, 1, 7, 3]
+        alone = replies(VIEW, action("run", *keys), action("build", 9))
+        between = replies(VIEW, action("run", *keys), action("count", *range(50)), action("build", 9))
+        self.assertEqual(between[0], alone[0])
+        self.assertEqual(between[2], alone[1], "the run's heap, full, still refuses the key and records as before")
+
     def test_a_run_is_a_build_on_a_heap_of_its_keys_number(self):
         keys = [2, 9, 2, 7, 2, 9, 1, 0, 9, 2]
         self.assertEqual(run(keys)["operations"], replies(VIEW, action("reset", len(keys)), action("build", *keys))[1:])

@@ -41,6 +41,9 @@ function build(op) {
       sinking = null;
     }
   }
+  // The run's first move of a key one level, where the sentence sets the hole beside a textbook's swap.
+  const move = steps.findIndex((s) => s.kind === "sink");
+  if (move >= 0) steps[move] = make(steps[move], { firstMove: true });
   // The last step is where the array has become a heap.
   if (steps.length) steps[steps.length - 1] = make(steps.at(-1), { built: true });
   return cover(steps, op.events, FOLLOWS);

@@ -7,8 +7,10 @@ import { keysAction } from "../../controls.js";
 import { log2 } from "../../lang.js";
 import { keysLink } from "../../link.js";
 import { namer } from "../../readers.js";
+import SINK_WORDS from "../../sink_words.js";
 import { make } from "../../steps.js";
 import costs from "./costs.js";
+import growth from "./growth.js";
 import { buildSteps } from "./steps.js";
 import words from "./words.js";
 
@@ -45,7 +47,7 @@ function sentence(step, w) {
   switch (step.kind) {
     case "lay": return (step.to === 1 ? say.layFirst(s) : say.lay(s)) + built;
     case "aside": return (step.first ? say.leaves(s) : say.next(s)) + say.aside(s);
-    case "sink": return `${say.sinking(s)}${children(s.choice)} ${say.sink(s)}`;
+    case "sink": return `${say.sinking(s)}${children(s.choice)} ${say.sink(s)}${step.firstMove ? SINK_WORDS[w.locale].swapNote(s) : ""}`;
     case "rest": {
       const c = s.choice;
       const why = say.sinking(s) + (c.child === null ? say.restLeaf(s)
@@ -98,4 +100,6 @@ export default {
     };
   },
   costs,
+  // The Growth figure, in a block of its own beside the counts.
+  extras: [growth],
 };

@@ -96,11 +96,14 @@ function remove(ctx) {
 // Whether the engine refused a ChangeKey or DeleteAt: a slot outside the heap, and nothing changed.
 const refused = (op) => (op.kind === "changeKey" && !op.changed) || (op.kind === "deleteAt" && op.removed === null);
 
+// A slot as the engine takes it: one past an int's ends (a BigInt) is outside every heap, as int's end is.
+const asInt = (slot) => typeof slot !== "bigint" ? slot : slot > 0n ? 2147483647 : -2147483648;
+
 // ChangeKey or DeleteAt on the slot typed. The engine decides whether the slot
 // is inside the heap; a refusal is named, and no operation is added.
 function slotOperation(ctx, slot, call) {
   const done = addOperations(ctx, () => {
-    const op = call();
+    const op = call(asInt(slot));
     if (!refused(op)) return [op];
     ctx.alert(ctx.words.errors.slotOutside(slot, op.countBefore));
     return null;
@@ -115,13 +118,13 @@ function changeKey(ctx) {
   const keys = ctx.read("keys", { empty: w.errors.newKey });
   if (!keys) return null;
   if (keys.length > 1) return ctx.alert(w.errors.oneKey(keys.length));
-  const done = slotOperation(ctx, slot, () => ctx.engine.call("changeKey", [slot, keys[0]]));
+  const done = slotOperation(ctx, slot, (at) => ctx.engine.call("changeKey", [at, keys[0]]));
   return done && { ...done, clear: ["keys"] };
 }
 
 function removeSlot(ctx) {
   const slot = ctx.read("slot");
-  return slot === null ? null : slotOperation(ctx, slot, () => ctx.engine.call("deleteAt", [slot]));
+  return slot === null ? null : slotOperation(ctx, slot, (at) => ctx.engine.call("deleteAt", [at]));
 }
 
 function reset(ctx) {
@@ -163,13 +166,13 @@ function tokens(ops) {
 }
 
 // One operation of a link: a key to insert, null for r, { kind, slot, key }
-// for ChangeKey and DeleteAt; or undefined. A slot is read as a key is (an
-// int): whether the heap holds it, only the run can tell.
+// for ChangeKey and DeleteAt; or undefined. A slot is read as a typed one is
+// (Input.slot): whether the heap holds it, only the run can tell.
 function readOp(text) {
   if (text === "r") return null;
   const slotted = text.match(/^c([^:]*):(.*)$/) ?? text.match(/^d(.*)$/);
   if (slotted) {
-    const slot = Input.key(slotted[1]);
+    const slot = Input.slot(slotted[1]);
     const key = slotted.length > 2 ? Input.key(slotted[2]) : { key: 0 };
     if (slot.error || key.error) return undefined;
     return text[0] === "c" ? { kind: "changeKey", slot: slot.key, key: key.key } : { kind: "deleteAt", slot: slot.key };
@@ -188,7 +191,7 @@ export function linkFields(capacityBounds) {
       if (capacity === null) return { why: ["value", "capacity", fields.get("capacity")] };
       const text = fields.get("ops");
       const items = text === "" ? [] : text.split(",");
-      if (items.length > MAX_OPS) return { why: ["value", "ops", `${items.length}`] };
+      if (items.length > MAX_OPS) return { why: ["tooManyOps", items.length, MAX_OPS] };
       const ops = [];
       for (let i = 0; i < items.length; i++) {
         const op = readOp(items[i]);
@@ -210,7 +213,8 @@ export function linkFields(capacityBounds) {
         if (typeof k === "number") { keys.push(k); continue; }
         flush();
         if (k === null) { ops.push(engine.call("remove")); continue; }
-        const op = k.kind === "changeKey" ? engine.call("changeKey", [k.slot, k.key]) : engine.call("deleteAt", [k.slot]);
+        const at = asInt(k.slot);
+        const op = k.kind === "changeKey" ? engine.call("changeKey", [at, k.key]) : engine.call("deleteAt", [at]);
         // The engine refused a slot outside the heap: so does the link, naming it.
         if (refused(op)) {
           held = null;

@@ -35,17 +35,26 @@ const REFUSED = [
   { name: "capacity 0", field: "capacity", text: "0", says: "“0”" },
   { name: "capacity 64", field: "capacity", text: "64", says: "“64”" },
   { name: "letters for a capacity", field: "capacity", text: "ten", says: "Capacity “ten”" },
+  // What cannot be seen is named by its code point.
+  { name: "a zero-width space after a key", field: "keys", text: "3 5\u200B", says: "Item 2, “5⟨U+200B⟩”, is not an integer: it holds U+200B" },
+  { name: "a joiner in a capacity", field: "capacity", text: "1\u200D0", says: "Capacity “1⟨U+200D⟩0”" },
+  { name: "a slot past an int's end", field: "slot", text: "2147483648", says: "Slot 2147483648 is outside the heap, which holds slots 1 to 2: nothing changed." },
+  { name: "a slot far past it", field: "slot", text: "-99999999999999999999", says: "Slot -99999999999999999999 is outside the heap" },
+  { name: "a word for a slot", field: "slot", text: "two", says: "Slot “two” is not a whole number" },
+  // Last, so that the capacity field is left empty for what follows.
   { name: "no capacity", field: "capacity", text: "", says: "Type a capacity" },
 ];
+const FIELDS = { keys: ["Keys", "Insert"], capacity: ["Capacity", "Reset"], slot: ["Slot", "Remove slot"] };
 
 test("bad input is refused whole, named briefly, and nothing is lost", async () => {
   await button(page, "Next operation").click();
   await button(page, "Next operation").click();
   for (const c of REFUSED) {
     const before = await state(page);
-    const field = c.field === "keys" ? keysField() : capacityField();
+    const [label, action] = FIELDS[c.field];
+    const field = page.getByLabel(label, { exact: true });
     await field.fill(c.text);
-    await button(page, c.field === "keys" ? "Insert" : "Reset").click();
+    await button(page, action).click();
     const said = (await alerts()).join(" ");
     assert.ok(said.includes(c.says), `${c.name}: the alert says ${JSON.stringify(said)}`);
     assert.ok(said.length < 100, `${c.name}: the alert is long: ${said}`);
@@ -79,17 +88,37 @@ test("Korean messages say the same, briefly", async () => {
   await page.getByLabel("용량", { exact: true }).fill("");
   await page.getByRole("button", { name: "초기화", exact: true }).click();
   assert.match((await alerts()).join(""), /용량으로 1부터 63까지/);
+  await page.getByLabel("키", { exact: true }).fill("5\u200B");
+  await page.getByRole("button", { name: "삽입", exact: true }).click();
+  assert.equal((await alerts()).join(""), "1번째 항목은 정수가 아닙니다. 보이지 않는 문자(U+200B)가 들어 있습니다: “5⟨U+200B⟩”");
+  await page.getByLabel("칸", { exact: true }).fill("2147483648");
+  await page.getByRole("button", { name: "칸 삭제", exact: true }).click();
+  assert.match((await alerts()).join(""), /^2147483648번 칸은 힙 밖입니다\(힙은 1번부터 \d+번 칸까지\)/);
   await button(page, "English").click();
 });
 
-test("the page's own minus sign, U+2212, is a minus", async () => {
-  await capacityField().fill("10");
-  await button(page, "Reset").click();
-  await keysField().fill("\u22127, 3, \u22122147483648");
+// What a keyboard types besides ASCII: the page's own minus sign (U+2212), and
+// a Korean keyboard's full-width digits, signs, comma (U+FF0C) and space (U+3000).
+const READ_AS = [
+  ["\u22127, 3, \u22122147483648", ["i-7", "i3", "i-2147483648"]],
+  ["１２ ３", ["i12", "i3"]],
+  ["－３，＋７　２１４７４８３６４７，０", ["i-3", "i7", "i2147483647", "i0"]],
+];
+
+test("the page's own minus sign is a minus; full-width digits, signs, commas and spaces are those", async () => {
+  for (const [typed, ops] of READ_AS) {
+    await capacityField().fill("１０");
+    await button(page, "Reset").click();
+    await keysField().fill(typed);
+    await button(page, "Insert").click();
+    assert.deepEqual((await alerts()).filter((t) => t !== ""), [], typed);
+    await last(page);
+    assert.deepEqual(await arrayKeys(page), native(10, ops).at(-1), typed);
+  }
+  // Beyond an int's end, full-width or not, is refused as such.
+  await keysField().fill("２１４７４８３６４８");
   await button(page, "Insert").click();
-  assert.deepEqual((await alerts()).filter((t) => t !== ""), []);
-  await last(page);
-  assert.deepEqual(await arrayKeys(page), native(10, ["i-7", "i3", "i-2147483648"]).at(-1));
+  assert.match((await alerts()).join(""), /lies outside −2147483648 to 2147483647/);
 });
 
 test("commas, spaces and line ends all separate keys, one operation each", async () => {

@@ -4,8 +4,8 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { boxes, inView, inside } from "../../../tests/boxes.mjs";
-import { button, done, everyStep, openView } from "../../../tests/helpers.mjs";
+import { boxes, endOverflows, inView, inside } from "../../../tests/boxes.mjs";
+import { button, done, everyStep, open, openView } from "../../../tests/helpers.mjs";
 
 after(done);
 const VIEW = viewOf(import.meta.url);
@@ -56,4 +56,10 @@ test("63 keys: no key label below 12 CSS px; the tree scrolls and keeps the movi
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
     assert.deepEqual(problems, []);
   }
+});
+
+test("the run's end, the 63 keys in the order they left, fits its box at every size the layout test walks", async () => {
+  const keys = Array.from({ length: 63 }, (_, i) => -2147483648 + (i % 9) * 7);
+  const link = `#view=${VIEW}&lang=en&capacity=63&ops=${[...keys, ...keys.map(() => "r")].join(",")}&step=1`;
+  assert.deepEqual(await endOverflows(open, link), []);
 });

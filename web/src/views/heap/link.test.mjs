@@ -57,6 +57,8 @@ const BROKEN = [
   ["capacity=20&ops=5,2147483648&step=1", "its operation 2, “2147483648”, is neither a key, r, c<slot>:<key> nor d<slot>"],
   ["capacity=20&ops=5&step=4", "its step 4 is not one of the 3 steps"],
   ["capacity=20&step=1", "it has no ops"],
+  ["capacity=20&ops=5,c2147483648:9&step=1", "its operation 2, “c2147483648:9”, names a slot outside the heap, which holds slots 1 to 1 there"],
+  [`capacity=20&ops=${Array(100001).fill("r").join(",")}&step=1`, "it has 100,001 operations; at most 100,000"],
 ];
 
 test("a link whose capacity, operations or step the heap cannot take is refused, and says why", async () => {
@@ -64,7 +66,8 @@ test("a link whose capacity, operations or step the heap cannot take is refused,
     const hash = `#view=${VIEW}&lang=en&${fields}`;
     const { page, problems, context } = await open({ hash });
     assert.equal(await page.getByRole("alert").textContent(), `This link could not be opened (${why}), so the program's run is shown instead.`, hash);
-    assert.notEqual(await hashOf(page), hash, `${hash}: the address still holds the bad link`);
+    assert.equal(await hashOf(page), hash, `${hash.slice(0, 60)}: the address is kept, to be mended`);
+    assert.equal(await page.locator("#views [aria-pressed=true]").getAttribute("id"), `view-${VIEW}`, hash.slice(0, 60));
     assert.deepEqual(problems, [], hash);
     await context.close();
   }

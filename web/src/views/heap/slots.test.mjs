@@ -284,7 +284,7 @@ test("sentences and practice questions in English and Korean name the slots, key
          /DeleteAt\(2\): slot 2 is inside the heap \(1 to 10\)\. Its key 9ᵇ is copied out to x and leaves the heap; slot 2 is the hole\./,
          /Slot 9 was the last one: count becomes 8, slot 9 is now past the end, and nothing moves\./,
          /not strictly smaller than \d+, so \d+ does not climb: it sinks/, /It stays in slot 3, neither climbing nor sinking/]
-      : [/ChangeKey\(10, 20\): 10번 칸은 힙 안\(1부터 10까지\)에 있고 2를 담고 있습니다/, /빈자리가 부모 없는 루트이므로 0은 내려갑니다/,
+      : [/ChangeKey\(10, 20\): 10번 칸은 힙 안\(1번부터 10번 칸까지\)에 있고 2를 담고 있습니다/, /빈자리가 부모 없는 루트이므로 0은 내려갑니다/,
          /9번 칸이 마지막 칸이었습니다/, /올라가지도 내려가지도 않고 3번 칸에 머뭅니다/];
     for (const re of want) assert.match(text, re, `${lang}: ${re}`);
     // The first decision of Place is asked with all three ways offered.

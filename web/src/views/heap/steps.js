@@ -66,7 +66,7 @@ const PLACE_FOLLOWS = ["PlaceUp", "SinkDown", "DeleteAtCount"];
 
 // The steps of a ChangeKey or DeleteAt that the engine carried out: the key
 // set aside (or the slot's key out, then the last key aside), then Place.
-function slotSteps(op, base, before) {
+function slotSteps(op, base, before, firstChange) {
   const slot = op.slot;
   const n = op.countBefore;
   const past = op.kind === "deleteAt" ? n : null;
@@ -99,8 +99,10 @@ function slotSteps(op, base, before) {
     } else if (at(e.to, "aside")) {
       aside = e.value;
       if (op.kind === "changeKey") {
+        // The run's first ChangeKey says which way a key made larger or smaller can go.
+        const made = op.key > before[slot] ? "larger" : op.key < before[slot] ? "smaller" : "equal";
         steps.push(make(common, { kind: "changeEnter", key: e.value, old: before[slot], count: n, hole: slot,
-                     hand: e.value, path: [slot] }));
+                     hand: e.value, path: [slot], made: firstChange ? made : null }));
       } else {
         count = n - 1;
         const last = slot === n;
@@ -136,10 +138,10 @@ function slotSteps(op, base, before) {
 }
 
 // The steps of one operation; `first` says whether it is the run's first
-// insertion or removal, where the sentences give the shape rule.
+// insertion or removal, where the sentences give the shape rule, or its first ChangeKey.
 function opSteps(op, number, capacity, before, first) {
   const base = { op: number, capacity };
-  if (op.kind === "changeKey" || op.kind === "deleteAt") return slotSteps(op, base, before);
+  if (op.kind === "changeKey" || op.kind === "deleteAt") return slotSteps(op, base, before, first.change);
   if (op.kind === "insert" && op.count === op.countBefore) {
     return cover([make(base, { kind: "full", key: op.key, slots: before, count: op.countBefore,
                    dropped: op.key, line: ran(op.events, "InsertHeapFull") })], op.events);
@@ -170,6 +172,7 @@ export function heapSteps(run, kept = 0, keptSteps = null) {
   // The run's first insertion and removal that move a key.
   const firstInsert = ops.findIndex((op) => op.kind === "insert" && op.count > op.countBefore);
   const firstRemove = ops.findIndex((op) => op.kind === "remove" && op.countBefore > 1);
+  const firstChange = ops.findIndex((op) => op.kind === "changeKey");
   // Every entry followed from the start: a key added later can make an earlier one's value a tie.
   const table = kept > 0 && steps[0].tie ? clearTable(steps[0].tie) : keyTable();
   steps[0] = make(steps[0], { tie: table });
@@ -182,7 +185,8 @@ export function heapSteps(run, kept = 0, keptSteps = null) {
   ops.forEach((op, i) => {
     written = Math.max(written, op.countBefore);
     const mine = i < kept ? []
-      : opSteps(op, i + 1, run.capacity, before[i - kept], { insert: i === firstInsert, remove: i === firstRemove });
+      : opSteps(op, i + 1, run.capacity, before[i - kept],
+                { insert: i === firstInsert, remove: i === firstRemove, change: i === firstChange });
     for (const s of mine) s.written = written;
     // A key given (an insertion's, or ChangeKey's new one) is an entry of its own.
     const given = (op.kind === "insert" && op.count > op.countBefore) || op.kind === "changeKey";
@@ -191,6 +195,9 @@ export function heapSteps(run, kept = 0, keptSteps = null) {
     if (op.kind === "remove" && op.removed !== null) order.push({ value: op.removed, id: state.held.out ?? null });
     for (const s of mine) steps.push(s);
   });
+  // The run's first move of a key one level, where the sentence sets the hole beside a textbook's swap.
+  const move = steps.findIndex((s) => s.kind === "climb" || s.kind === "sink");
+  if (move > 0) steps[move] = make(steps[move], { firstMove: true });
   // The run's end: the keys in the order they left.
   if (order.length && steps.length > 1) steps[steps.length - 1] = make(steps.at(-1), { order });
   return steps;

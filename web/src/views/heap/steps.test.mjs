@@ -6,8 +6,8 @@
 // the order the keys left, said at the end of the run.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { assertSummary, tagged } from "../../../tests/checks.mjs";
-import { button, done, everyStep, expected, last, open, transcript, treeName } from "../../../tests/helpers.mjs";
+import { assertSummary, swapNoted, tagged } from "../../../tests/checks.mjs";
+import { button, done, everyStep, expected, last, look, open, transcript, treeName } from "../../../tests/helpers.mjs";
 
 after(done);
 
@@ -63,7 +63,7 @@ test("more equal keys than letters: ᵃ to ᶻ (no q), then numbered subscripts,
 
 test("maxheap_walk's sentences name which 3 they mean, and a screen reader hears it, in both languages", async () => {
   for (const [lang, sink, heard] of [["en", /11 is strictly larger than 3ᵃ: it moves up into the hole at slot 4/, /slot 8: 3, tagged b/],
-                                     ["ko", /11이 3ᵃ보다 엄격히 큽니다/, /8번 칸: 3 \(꼬리표 b\)/]]) {
+                                     ["ko", /11이 3ᵃ보다 큽니다/, /8번 칸: 3 \(꼬리표 b\)/]]) {
     const { page } = await open({ query: `?lang=${lang}` });
     const steps = await everyStep(page, tagged);
     const i = steps.findIndex((x) => sink.test(x.sentence));
@@ -76,7 +76,7 @@ test("maxheap_walk's sentences name which 3 they mean, and a screen reader hears
 test("the shape rule at the run's first insertion and first removal, and nowhere else", async () => {
   for (const [lang, insert, remove] of [["en", /the tree stays complete, each level filled left to right, so the next slot is always the old count \+ 1/,
                                          /only emptying the last slot keeps the tree complete/],
-                                        ["ko", /다음 칸은 언제나 원래 count \+ 1번입니다/, /마지막 칸을 비워야만 트리가 완전 트리로 남습니다/]]) {
+                                        ["ko", /다음 칸은 언제나 원래 count \+ 1번 칸입니다/, /마지막 칸을 비워야만 트리가 완전 트리로 남습니다/]]) {
     const { page } = await open({ query: `?lang=${lang}` });
     const said = (await everyStep(page, () => document.getElementById("sentence").textContent));
     for (const rule of [insert, remove]) assert.equal(said.filter((x) => rule.test(x)).length, 1, `${lang}: ${rule}`);
@@ -121,4 +121,40 @@ test("the run ends by saying the keys in the order they left, as maxheap_walk wr
   await last(page);
   const end = await page.locator("#sentence").textContent();
   assert.match(end, /The keys left in this order: 1, 5\.$/);
+});
+
+test("the run's first move sets the hole beside a textbook's swap, once, in both languages", async () => {
+  // Its keys are the step's: 11 held aside, and 5, the parent that moved down past it.
+  assert.deepEqual(await swapNoted("#view=heap&lang=en&capacity=10&ops=5,3,11,3,15&step=1", ["climb", "sink"]),
+                   { en: ["11", "5"], ko: ["11", "5"] });
+  // A run whose first move is a sink: Remove slot 1 of a heap that no insert climbed in.
+  assert.deepEqual(await swapNoted("#view=heap&lang=en&capacity=10&ops=9,5,7,1,d1&step=1", ["climb", "sink"]),
+                   { en: ["1", "7"], ko: ["1", "7"] });
+});
+
+test("the run's first ChangeKey says why a key made larger only climbs and one made smaller only sinks, as the engine then moves it", async () => {
+  const HEAP = "5,3,11,3,15";  // slots 1 to 5: 15, 11, 5, 3ᵇ, 3ᵃ
+  const CASES = [
+    // [operations after the heap, the first ChangeKey's words (en, ko), a kind of step its Place never makes]
+    ["c2:1,c1:30", /1 is smaller than 11: a key made smaller can break the order only with its children .*so it can only sink/,
+     /1은 11보다 작습니다\. 키가 작아지면 자식과의 순서만 어긋날 수 있으므로.*내려갈 수만 있고/, "climb"],
+    ["c4:20", /20 is larger than 3ᵇ: a key made larger can break the order only with its parent .*so it can only climb/,
+     /20은 3ᵇ보다 큽니다\. 키가 커지면 부모와의 순서만 어긋날 수 있으므로.*올라갈 수만 있고/, "sink"],
+    ["c3:5", /5ᵇ equals 5ᵃ: it can break the order with neither its parent nor its children, so it stays/,
+     /5ᵇ는 5ᵃ와 같아서 부모와도 자식과도 순서가 어긋나지 않으므로 그 칸에 머뭅니다/, "climb"],
+  ];
+  for (const [ops, en, ko, never] of CASES) {
+    for (const [lang, words] of [["en", en], ["ko", ko]]) {
+      const { page } = await open({ hash: `#view=heap&lang=${lang}&capacity=15&ops=${HEAP},${ops}&step=1` });
+      const steps = await everyStep(page, look);
+      const changes = steps.filter((s) => s.kind === "changeEnter");
+      assert.equal(changes.length, ops.split(",").length, `${ops} (${lang})`);
+      assert.match(changes[0].sentence, words, `${ops} (${lang})`);
+      // Said once: a later ChangeKey gives Place's rule alone.
+      for (const later of changes.slice(1)) assert.doesNotMatch(later.sentence, /can only|수만 있고/, `${ops} (${lang})`);
+      const first = changes[0].line.match(/operation (\d+)|연산 \d+개 중 (\d+)번째/).slice(1).find(Boolean);
+      const own = steps.filter((s) => new RegExp(`operation ${first} of|중 ${first}번째`).test(s.line)).map((s) => s.kind);
+      assert.ok(!own.includes(never) && (ops.startsWith("c3") || own.includes(never === "climb" ? "sink" : "climb")), `${ops}: ${own}`);
+    }
+  }
 });

@@ -30,7 +30,9 @@ function sentence(step, w) {
   const children = (c) => c.equal ? say.childrenEqual(c) : c.pair ? say.childrenTwo(c) : say.childrenOne(c);
   const summary = step.order ? say.summary(step.order.map((o) => named(step.tie, o.value, o.id)),
                                            step.order.every((o, i) => i === 0 || o.value <= step.order[i - 1].value)) : "";
-  return said(step, s, say, children) + summary;
+  // The run's first move of a key one level: the hole set beside the swap textbooks draw.
+  const swap = step.firstMove ? say.swapNote(s) : "";
+  return said(step, s, say, children) + swap + summary;
 }
 
 function said(step, s, say, children) {
@@ -44,6 +46,7 @@ function said(step, s, say, children) {
     case "enter": return say.enter(s) + (step.shapeRule ? say.shapeInsert : "");
     case "aside": return step.count === 0 ? say.asideLast(s) : say.aside(s) + (step.shapeRule ? say.shapeRemove : "");
     case "sink": return `${why}${children(s.choice)} ${say.sink(s)}`;
+    case "changeEnter": return step.made ? say.changeFirst(s) + say.made[step.made](s) : say.changeEnter(s);
     case "restSink": {
       const c = s.choice;
       const stayed = !step.stayed ? "" : step.placed ? say.stayedSlot(s) : say.stayedRoot;

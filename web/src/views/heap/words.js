@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The heap view's words in English and Korean: its sentences, questions,
 // bounds, controls and messages.
-import { brief, enList, josa, ko } from "../../lang.js";
+import { brief, enList, josa, keyList, ko } from "../../lang.js";
 import SINK_WORDS from "../../sink_words.js";
 
-export default {
+const words = {
   en: {
     label: "maxheap_walk",
     note: "A max-heap in an array whose root is slot 1: the children of slot i are slots 2i and 2i+1.",
@@ -58,8 +58,15 @@ export default {
       aside: (s) => `The last key, ${s.value}, is copied out of slot ${s.from} into last, and count drops to ${s.count}: slot ${s.from} is now past the end. ${s.value} must be placed again, from the hole at the root down.`,
       shapeRemove: " Why the last key: only emptying the last slot keeps the tree complete.",
       restEmpty: (s) => `DeleteMax writes ${s.key} back into slot 1, now past the end of the empty heap; nothing reads it.`,
-      summary: (keys, descending) => ` The keys left in this order: ${keys.join(", ")}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
-      changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole. Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
+      summary: (keys, descending) => ` The keys left in this order: ${keyList(keys)}${descending ? ", largest first, as each DeleteMax takes the largest key left" : ""}.`,
+      changeFirst: (s) => `ChangeKey(${s.slot}, ${s.key}): slot ${s.slot} holds ${s.old}, inside the heap (1 to ${s.count}). The new key ${s.key} is made an element, held aside, and slot ${s.slot} is the hole.`,
+      changeEnter: (s) => `${words.en.say.changeFirst(s)} Place moves the hole up while its parent is strictly smaller than ${s.key}, and otherwise down below strictly larger children.`,
+      // The run's first ChangeKey: why a key made larger only climbs, and one made smaller only sinks.
+      made: {
+        larger: (s) => ` ${s.key} is larger than ${s.old}: a key made larger can break the order only with its parent (its children were no larger than ${s.old}), so it can only climb, while its parent is strictly smaller.`,
+        smaller: (s) => ` ${s.key} is smaller than ${s.old}: a key made smaller can break the order only with its children (its parent was no smaller than ${s.old}), so it can only sink, below strictly larger children.`,
+        equal: (s) => ` ${s.key} equals ${s.old}: it can break the order with neither its parent nor its children, so it stays, though Place still tests them.`,
+      },
       atOut: (s) => `DeleteAt(${s.slot}): slot ${s.slot} is inside the heap (1 to ${s.count}). Its key ${s.value} is copied out to x and leaves the heap; slot ${s.slot} is the hole.`,
       atAside: (s) => `The last key, ${s.value}, is copied from slot ${s.from} into last, and count becomes ${s.count}: slot ${s.from} is now past the end. ${s.value} is placed again from the hole, slot ${s.slot}: it climbs if its parent is strictly smaller, and otherwise sinks.`,
       atLast: (s) => `Slot ${s.slot} was the last one: count becomes ${s.count}, slot ${s.slot} is now past the end, and nothing moves.`,
@@ -101,6 +108,7 @@ export default {
     capacityApplied: (c) => `Capacity ${c}, as the field says: a new empty heap of capacity ${c}, then your keys.`,
     linkWhy: {
       op: (i, v) => `its operation ${i}, “${brief(v)}”, is neither a key, r, c<slot>:<key> nor d<slot>`,
+      tooManyOps: (n, most) => `it has ${n.toLocaleString("en")} operations; at most ${most.toLocaleString("en")}`,
       slot: (i, v, count) => `its operation ${i}, “${brief(v)}”, names a slot outside the heap, which ${count === 0 ? "is empty" : `holds slots 1 to ${count}`} there`,
     },
   },
@@ -142,12 +150,12 @@ export default {
     say: {
       ...SINK_WORDS.ko,
       start: (s) => `용량 ${s.capacity}의 빈 힙입니다.${s.run ? " maxheap_walk의 실행입니다. 열 번 삽입한 뒤 최댓값을 여덟 번 삭제합니다." : ""}`,
-      enter: (s) => `Insert(${s.key})로 ${ko(s.key, "을", "를")} 삽입합니다. count가 ${ko(s.count, "이", "가")} 되고, 첫 빈칸인 ${s.hole}번 칸이 빈자리가 됩니다. ${ko(s.key, "은", "는")} 빈자리가 알맞은 곳까지 올라가는 동안 따로 둡니다(인자 x).`,
-      shapeInsert: " 왜 그 칸일까요? 트리는 각 단계를 왼쪽부터 채운 완전 트리로 남아야 하므로, 다음 칸은 언제나 원래 count + 1번입니다.",
-      climb: (s) => `빈자리의 부모인 ${s.to}/2 = ${s.from}번 칸의 ${ko(s.value, "이", "가")} ${s.key}보다 엄격히 작습니다. ${ko(s.value, "은", "는")} ${s.to}번 칸으로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
+      enter: (s) => `Insert(${s.key})로 ${ko(s.key, "을", "를")} 삽입합니다. count가 ${ko(s.count, "이", "가")} 되고, 첫 빈칸인 ${s.hole}번 칸이 빈자리가 됩니다. ${ko(s.key, "은", "는")} 인자 x에 따로 놓인 채, 빈자리가 알맞은 곳까지 올라갑니다.`,
+      shapeInsert: " 왜 그 칸일까요? 트리는 각 단계를 왼쪽부터 채운 완전 트리로 남아야 하므로, 다음 칸은 언제나 원래 count + 1번 칸입니다.",
+      climb: (s) => `빈자리의 부모인 ${s.to}/2 = ${s.from}번 칸의 ${ko(s.value, "이", "가")} ${s.key}보다 작습니다. ${ko(s.value, "은", "는")} ${s.to}번 칸으로 내려가고, 빈자리는 ${s.from}번 칸으로 올라갑니다.`,
       restFirst: (s) => `힙이 비어 있었으므로 ${ko(s.key, "은", "는")} 루트인 1번 칸에 자리를 잡습니다.`,
       restRoot: (s) => `빈자리가 루트에 이르렀습니다. ${ko(s.key, "은", "는")} 1번 칸에 자리를 잡습니다.`,
-      restEqual: (s) => `빈자리의 부모인 ${s.rest}/2 = ${s.parent}번 칸에 같은 ${ko(s.parentValue, "이", "가")} 있고, 키는 엄격히 작은 부모만 지나쳐 올라갑니다. ${ko(s.key, "은", "는")} 그 아래 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
+      restEqual: (s) => `빈자리의 부모인 ${s.rest}/2 = ${s.parent}번 칸에 같은 ${ko(s.parentValue, "이", "가")} 있습니다. 키는 자기보다 작은 부모만 지나쳐 올라가므로 ${ko(s.key, "은", "는")} 그 아래 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
       restLarger: (s) => `빈자리의 부모인 ${s.rest}/2 = ${s.parent}번 칸의 ${ko(s.parentValue, "이", "가")} ${s.key}보다 큽니다. ${ko(s.key, "은", "는")} 빈자리인 ${s.rest}번 칸에 자리를 잡습니다.`,
       stayedNote: " 올라가지 않았습니다.",
       full: (s) => `Heap Full: count가 용량 ${s.capacity}${josa(s.capacity, "과", "와")} 같아서 Insert는 Heap Full을 쓰고 돌아갑니다. ${ko(s.key, "은", "는")} 버려지고 힙은 바뀌지 않습니다.`,
@@ -157,12 +165,18 @@ export default {
       aside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 루트의 빈자리에서부터 다시 놓여야 합니다.`,
       shapeRemove: " 왜 마지막 키일까요? 마지막 칸을 비워야만 트리가 완전 트리로 남습니다.",
       restEmpty: (s) => `DeleteMax는 ${ko(s.key, "을", "를")} 1번 칸에 다시 씁니다. 빈 힙의 끝 너머이므로 아무도 읽지 않습니다.`,
-      summary: (keys, descending) => ` 키가 떠난 순서: ${keys.join(", ")}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
-      changeEnter: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다. Place는 부모가 ${s.key}보다 엄격히 작은 동안 빈자리를 올리고, 그렇지 않으면 엄격히 큰 자식 아래로 내립니다.`,
-      atOut: (s) => `DeleteAt(${s.slot}): ${s.slot}번 칸은 힙 안(1부터 ${s.count}까지)에 있습니다. 그 키 ${ko(s.value, "이", "가")} x로 복사되어 힙을 떠나고, ${s.slot}번 칸은 빈자리가 됩니다.`,
-      atAside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 빈자리인 ${s.slot}번 칸에서 다시 놓입니다. 부모가 엄격히 작으면 올라가고, 그렇지 않으면 내려갑니다.`,
+      summary: (keys, descending) => ` 키가 떠난 순서: ${keyList(keys)}.${descending ? " DeleteMax가 매번 남은 가장 큰 키를 꺼내므로 큰 것부터입니다." : ""}`,
+      changeFirst: (s) => `ChangeKey(${s.slot}, ${s.key}): ${s.slot}번 칸은 힙 안(1번부터 ${s.count}번 칸까지)에 있고 ${ko(s.old, "을", "를")} 담고 있습니다. 새 키 ${ko(s.key, "이", "가")} 원소로 만들어져 따로 놓이고, ${s.slot}번 칸이 빈자리가 됩니다.`,
+      changeEnter: (s) => `${words.ko.say.changeFirst(s)} Place는 부모가 ${s.key}보다 작은 동안 빈자리를 올리고, 그렇지 않으면 ${s.key}보다 큰 자식 아래로 내립니다.`,
+      made: {
+        larger: (s) => ` ${ko(s.key, "은", "는")} ${s.old}보다 큽니다. 키가 커지면 부모와의 순서만 어긋날 수 있으므로(자식들은 ${s.old}보다도 크지 않았습니다) 올라갈 수만 있고, 부모가 더 작은 동안 올라갑니다.`,
+        smaller: (s) => ` ${ko(s.key, "은", "는")} ${s.old}보다 작습니다. 키가 작아지면 자식과의 순서만 어긋날 수 있으므로(부모는 ${s.old}보다도 작지 않았습니다) 내려갈 수만 있고, 더 큰 자식 아래로 내려갑니다.`,
+        equal: (s) => ` ${ko(s.key, "은", "는")} ${s.old}${josa(s.old, "과", "와")} 같아서 부모와도 자식과도 순서가 어긋나지 않으므로 그 칸에 머뭅니다. 그래도 Place는 부모와 자식을 확인합니다.`,
+      },
+      atOut: (s) => `DeleteAt(${s.slot}): ${s.slot}번 칸은 힙 안(1번부터 ${s.count}번 칸까지)에 있습니다. 그 키 ${ko(s.value, "이", "가")} x로 복사되어 힙을 떠나고, ${s.slot}번 칸은 빈자리가 됩니다.`,
+      atAside: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 last로 복사되고, count는 ${ko(s.count, "이", "가")} 됩니다. ${s.from}번 칸은 이제 끝 너머입니다. ${ko(s.value, "은", "는")} 빈자리인 ${s.slot}번 칸에서 다시 놓입니다. 부모가 자기보다 작으면 올라가고, 그렇지 않으면 내려갑니다.`,
       atLast: (s) => `${s.slot}번 칸이 마지막 칸이었습니다. count가 ${ko(s.count, "이", "가")} 되고 ${s.slot}번 칸은 끝 너머가 되며, 아무것도 움직이지 않습니다.`,
-      noClimb: (s) => `빈자리의 부모인 ${s.noClimb.parent}번 칸의 ${ko(s.noClimb.parentValue, "은", "는")} ${s.key}보다 엄격히 작지 않으므로 ${ko(s.key, "은", "는")} 올라가지 않고 내려갑니다.`,
+      noClimb: (s) => `빈자리의 부모인 ${s.noClimb.parent}번 칸의 ${ko(s.noClimb.parentValue, "은", "는")} ${s.key}보다 작지 않으므로 ${ko(s.key, "은", "는")} 올라가지 않고 내려갑니다.`,
       noParent: (s) => `빈자리가 부모 없는 루트이므로 ${ko(s.key, "은", "는")} 내려갑니다.`,
       stayedSlot: (s) => ` 올라가지도 내려가지도 않고 ${s.rest}번 칸에 머뭅니다.`,
     },
@@ -199,7 +213,10 @@ export default {
     capacityApplied: (c) => `입력란대로 용량 ${c}: 용량 ${c}의 새 빈 힙에 키를 넣었습니다.`,
     linkWhy: {
       op: (i, v) => `${i}번째 연산 “${brief(v)}”: 키도 r도 c<칸>:<키>도 d<칸>도 아님`,
+      tooManyOps: (n, most) => `연산 ${n.toLocaleString("ko")}개: ${most.toLocaleString("ko")}개까지`,
       slot: (i, v, count) => `${i}번째 연산 “${brief(v)}”: 그때 힙 밖의 칸(${count === 0 ? "힙이 비어 있음" : `힙은 1번부터 ${count}번 칸까지`})`,
     },
   },
 };
+
+export default words;

@@ -39,8 +39,13 @@ test("every order of seven distinct keys: none under 16, none over the worst exa
   assert.equal(comparisons(Array(7).fill(4)), 15);
 });
 
-test("the average is what the engine measures on the presets' seeds", () => {
-  const measured = averageRuns().map(({ keys }) => comparisons(keys) / keys.length);
+test("the row says HeapSort is not stable, in both languages", () => {
+  assert.match(costs[0].words.en.name, /\(not stable\)$/);
+  assert.match(costs[0].words.ko.name, /\(안정 정렬 아님\)$/);
+});
+
+test("the average is what the engine measures on the presets' seeds, over n log₂ n", () => {
+  const measured = averageRuns().map(({ keys }) => comparisons(keys) / (keys.length * Math.log2(keys.length)));
   assert.deepEqual(costs.map((row) => row.op), [VIEW]);
   assertAverage(costs[0].average, measured, VIEW);
 });

@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { assertDecided, litLines, practise, sinkAnswer } from "../../../tests/checks.mjs";
+import { assertDecided, litLines, practise, sinkAnswer, swapNoted } from "../../../tests/checks.mjs";
 import { SOURCE, button, cells, done, everyStep, keysLink, last, native, nativeReplies, open, position, treeName,
          viewButton } from "../../../tests/helpers.mjs";
 import view from "./view.js";
@@ -128,8 +128,10 @@ test("the sorted part is drawn, and named, apart from the heap, its boundary mov
   }
   assert.equal(boundary, 2, "n − 1 rounds, the last storing into slot 2");
   assert.ok(await page.locator('#legend li[data-mark="sorted"]').count() === 1, "the legend names the sorted mark");
-  // Every store says why the largest goes to slot m.
-  for (const s of steps.filter((x) => x.kind === "store")) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  // Every store says why the largest goes to slot m; the last, which ends the sort, says so.
+  const stores = steps.filter((x) => x.kind === "store");
+  for (const s of stores.slice(0, -1)) assert.match(s.sentence, /is stored in slot m = (\d+)[,.].*Why there: .*given up slot \1/, s.sentence);
+  assert.match(stores.at(-1).sentence, /is stored in slot m = 2, and the sort is done\./);
 });
 
 test("each step lights the statement that decided it, and only lines that ran; every line that ran is marked", async () => {
@@ -208,7 +210,9 @@ test("axe-core finds no serious or critical violation in the view, in either lan
 });
 
 test("the handout gives the whole array after the build and after each round, the last ascending", async () => {
-  for (const [lang, name, heading] of [["en", "Handout", /^Operation 1: Build a heap of 10 keys$/], ["ko", "학습지", /키 10개로 힙 만들기/]]) {
+  // The build names the keys it is given, in order.
+  for (const [lang, name, heading] of [["en", "Handout", `Operation 1: Build a heap of 10 keys: ${PROGRAM.join(", ")}`],
+                                       ["ko", "학습지", `연산 1: 키 10개로 힙 만들기: ${PROGRAM.join(", ")}`]]) {
     const { page: p } = await open({ hash: keysLink(VIEW, PROGRAM, { lang }) });
     await p.evaluate(() => { window.print = () => {}; });
     await button(p, name).click();
@@ -218,7 +222,7 @@ test("the handout gives the whole array after the build and after each round, th
                                                      cells: [...i.querySelectorAll("td")].map((t) => t.textContent) }))));
     // One item an operation: nothing written cuts the run otherwise.
     assert.equal(answers.length, PROGRAM.length, lang);
-    assert.match(answers[0].heading, heading);
+    assert.equal(answers[0].heading, heading);
     assert.ok(worksheet.every((item) => item.cells.length === PROGRAM.length && item.cells.every((c) => c === "")), lang);
     const arrays = answers.map((item) => item.cells.map(Number));
     assert.ok(arrays.every((a) => a.length === PROGRAM.length), `${lang}: an array cut to its heap`);
@@ -229,4 +233,11 @@ test("the handout gives the whole array after the build and after each round, th
       assert.deepEqual(a.slice(m - 1), [...PROGRAM].sort((x, y) => x - y).slice(m - 1), `${lang}, round m = ${m}`);
     });
   }
+});
+
+test("the run's first sink sets the hole beside a textbook's swap, once, in both languages", async () => {
+  // The build's first: slot 4's 3ᵇ, with 22 moving up past it.
+  assert.deepEqual(await swapNoted(keysLink(VIEW, PROGRAM), ["sink"]), { en: ["3ᵇ", "22"], ko: ["3ᵇ", "22"] });
+  // Keys that are a heap already: the build sinks nothing, and the first move is round m = 4's: 2 up past 1ᵇ.
+  assert.deepEqual(await swapNoted(keysLink(VIEW, [3, 2, 1, 1]), ["sink"]), { en: ["1ᵇ", "2"], ko: ["1ᵇ", "2"] });
 });

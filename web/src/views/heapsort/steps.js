@@ -3,7 +3,7 @@
 // HeapSort: the build sinks each parent; then each round takes the largest
 // key out of the root, places the heap's last key again and stores the
 // largest in the slot the heap gave up.
-import { at, cover, enter, identify, keyTable, make, places } from "../../steps.js";
+import { at, cover, enter, identify, keyTable, make, places, tagOf } from "../../steps.js";
 import { Hole, heldAside, keyEvents, sinkRest, sunk, tree } from "../../readers.js";
 
 const HEAP = tree(1);
@@ -98,8 +98,35 @@ export function heapsortSteps(run) {
     identify(mine, op.events, state, table, placesOf);
     for (const s of mine) all.push(s);
   });
-  // The last round's store leaves the keys ascending: said there, with the keys as they stand.
+  // The run's first move of a key one level, where the sentence sets the hole beside a textbook's swap.
+  const move = all.findIndex((s) => s.kind === "sink");
+  if (move > 0) all[move] = make(all[move], { firstMove: true });
+  // The last round's store leaves the keys ascending: said there, with the keys as they stand,
+  // and whether equal keys kept the order they came in.
   const last = all.at(-1);
-  if (n > 0) all[all.length - 1] = make(last, { order: last.slots.slice(1, n + 1).map((value, k) => ({ value, id: last.ids[k + 1] ?? null })) });
+  if (n > 0) {
+    const order = last.slots.slice(1, n + 1).map((value, k) => ({ value, id: last.ids[k + 1] ?? null }));
+    all[all.length - 1] = make(last, { order, ties: ties(order, table) });
+  }
   return all;
+}
+
+// The equal keys at the end, by value, in slot order: how many values have
+// any, the first such value's, and for each value whose keys left the order
+// they came in (the tags' order), the first two standing the wrong way round.
+function ties(order, table) {
+  const byValue = new Map();
+  for (const o of order) {
+    if (!tagOf(table, o.id)) continue;
+    if (!byValue.has(o.value)) byValue.set(o.value, []);
+    byValue.get(o.value).push(o);
+  }
+  const groups = [...byValue.values()];
+  const ordinal = (o) => table.entries[o.id].ordinal;
+  const changed = [];
+  for (const g of groups) {
+    const k = g.findIndex((o, i) => i + 1 < g.length && ordinal(o) > ordinal(g[i + 1]));
+    if (k >= 0) changed.push([g[k], g[k + 1]]);
+  }
+  return { values: groups.length, first: groups[0] ?? [], changed };
 }

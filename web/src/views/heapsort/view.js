@@ -20,7 +20,6 @@ const MAX_KEYS = 63;
 function sentence(step, w) {
   const say = w.say;
   const heapSay = SINK_WORDS[w.locale];
-  const t = step.tie;
   const { id, name, choice } = namer(step);
   const placed = step.kind === "place" || step.kind === "buildRest";
   const s = make(step, {
@@ -39,13 +38,31 @@ function sentence(step, w) {
   };
   let text;
   switch (step.kind) {
-    case "sink": text = `${children(s.choice)} ${heapSay.sink(s)}`; break;
+    case "sink": text = `${children(s.choice)} ${heapSay.sink(s)}${step.firstMove ? heapSay.swapNote(s) : ""}`; break;
     case "buildAside": text = (step.first ? say.buildFirst(s) : "") + say.buildAside(s); break;
     case "buildRest": text = rested() + (step.stayed ? say.stayedParent(s) : "") + (step.built ? say.built(s) : ""); break;
     case "place": text = step.count === 1 ? say.placeAlone(s) : rested() + (step.stayed ? heapSay.stayedRoot : ""); break;
-    default: text = say[step.kind](s);
+    // The last store ends the sort: said briefly, to leave the run's end its room.
+    default: text = step.order && step.kind === "store" ? say.done(s) : say[step.kind](s);
   }
-  return text + (step.order ? say.summary(step.order.map((o) => named(t, o.value, o.id)), step.total ?? step.order.length) : "");
+  return step.order ? ending(step, text, w) : text;
+}
+
+// A run whose equal keys change their order: 5ᵃ 5ᵇ end 5ᵇ 5ᵃ, at its last step.
+const UNSTABLE = { keys: [5, 5], step: 7 };
+
+// The run's end: the keys as they stand, and what here shows that HeapSort is
+// not stable (two equal keys the wrong way round), or why it cannot, with a
+// link to a run where it does.
+function ending(step, text, w) {
+  const say = w.say;
+  const { values, first, changed } = step.ties;
+  const pairNamed = (pair) => pair.map((o) => named(step.tie, o.value, o.id));
+  const stable = changed.length ? say.unstable(pairNamed(changed[0]), changed.length - 1)
+    : values ? say.keptByChance(pairNamed(first.slice(0, 2)), values > 1 || first.length > 2) : say.noTies;
+  const summary = text + say.summary(step.order.map((o) => named(step.tie, o.value, o.id)), step.order.length) + stable;
+  if (changed.length) return summary;
+  return [summary, " ", { text: say.unstableLink, href: `#view=heapsort&lang=${w.locale}&keys=${UNSTABLE.keys.join(",")}&step=${UNSTABLE.step}` }];
 }
 
 const runOf = (keys, reply) => ({ keys, input: reply.input, ops: reply.operations });
@@ -69,7 +86,9 @@ export default {
   steps: heapsortSteps,
   sentence,
   gloss: (line) => line.trim(),
-  opName: (op, w) => op.kind === "build" ? w.opBuild(op.count) : w.opRound(op.boundary),
+  // The handout's worksheet names the keys it asks to be built, in their order.
+  opName: (op, w, how) => op.kind !== "build" ? w.opRound(op.boundary)
+    : w.opBuild(op.count) + (how?.handout ? `: ${how.run.keys.join(", ")}` : ""),
   // The most comparisons and copies an operation can make: the build on n
   // keys, a round on the heap of m - 1 it sinks in. Summed over the run,
   // 2n + 2Σ⌊log₂ i⌋ comparisons, i from 1 to n - 1.

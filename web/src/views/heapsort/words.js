@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The heapsort view's words in English and Korean.
-import { enPlural, ko } from "../../lang.js";
+import { enPlural, keyList, ko } from "../../lang.js";
 import { WORDS } from "../../words.js";
 
 // The sorted part is no part of the heap's tree: a screen reader hears it after the tree, apart.
@@ -48,7 +48,12 @@ const words = {
       store: (s) => s.to === s.n
         ? `x, ${s.value}, is stored in slot m = ${s.to}, the array's last. Why there: no key is larger than the heap's largest, and the heap has just given up slot ${s.to}. The sorted part starts: slot ${s.to} alone.`
         : `x, ${s.value}, is stored in slot m = ${s.to}. Why there: ${s.value} is the largest key of the heap, no larger than any key already sorted, and the heap has just given up slot ${s.to}, the one right before the sorted part. The sorted part is now slots ${s.to} to ${s.n}.`,
-      summary: (keys, n) => ` The keys are ascending in slots 1 to ${n}: ${keys.join(", ")}.`,
+      done: (s) => `x, ${s.value}, is stored in slot m = ${s.to}, and the sort is done.`,
+      summary: (keys, n) => ` The keys are ascending in slots 1 to ${n}: ${keyList(keys)}.`,
+      unstable: ([a, b], more) => ` HeapSort is not stable: ${a} came in after ${b} but now stands before it${more ? `, and equal keys of ${enPlural(more, "more value", "more values")} changed their order too` : ""}.`,
+      keptByChance: ([a, b], others) => ` HeapSort is not stable: here the equal keys ${a} and ${b}${others ? ", and the others," : ""} kept the order they came in only by chance.`,
+      noTies: " HeapSort is not stable, but no two keys here are equal to show it.",
+      unstableLink: "Sort 5 5 to see 5ᵇ end before 5ᵃ.",
     },
   },
   ko: {
@@ -64,7 +69,7 @@ const words = {
     cellState: { ...WORDS.ko.cellState, sorted: "정렬됨" },
     treeName: treeNameOf("ko"),
     sortedPart: (slots) => `정렬됨, ${slots.length === 1 ? `${slots[0].slot}번 칸` : `${slots[0].slot}번부터 ${slots.at(-1).slot}번 칸`}: ${slots.map((s) => s.key).join(", ")}.`,
-    actions: { act: "정렬" }, opBuild: (n) => `키 ${n}개로 힙 만들기`, opRound: (m) => `m = ${m} 회차`,
+    actions: { act: "정렬" }, opBuild: (n) => `키 ${n}개로 힙 만들기`, opRound: (m) => `회차 m = ${m}`,
     boundName: { build: "BuildSlots", round: "한 회차" },
     rules: {
       build: { comparisonsRule: "부모마다 내려가는 단계당 둘, 모두 2n", copiesRule: "부모마다 둘과 내려가는 단계당 하나, 2n" },
@@ -77,18 +82,23 @@ const words = {
     },
     say: {
       sortStart: (s) => s.count === 1 ? "입력한 키 하나가 1번 칸에 있습니다. 키 하나는 이미 정렬되어 있으므로 HeapSort는 아무것도 옮기지 않습니다."
-        : `${s.run ? "maxheap_walk의 키 열 개가" : `입력한 키 ${s.count}개가`} 주어진 순서대로 1번부터 ${s.count}번 칸에 있습니다. HeapSort는 먼저 이 키들로 최대 힙을 만든 뒤, 가장 큰 키를 ${s.count - 1}번 꺼냅니다.`,
-      buildFirst: (s) => `만들기는 마지막 부모인 ⌊${s.count}/2⌋ = ${s.parents}번 칸에서 시작합니다. ${s.parents + 1}번부터 ${s.count}번 칸은 자식이 없고(2i > ${s.count}), 잎 하나는 그대로 힙이므로 할 일이 없습니다. 부모마다 1번 칸까지 아래의 힙들 속으로 내려갑니다. `,
+        : `${s.run ? "maxheap_walk의 키 열 개가" : `입력한 키 ${s.count}개가`} 주어진 순서대로 1번부터 ${s.count}번 칸에 있습니다. HeapSort는 먼저 이 키들로 최대 힙을 만든 뒤, 가장 큰 키를 ${s.count - 1}회 꺼냅니다.`,
+      buildFirst: (s) => `힙 만들기는 마지막 부모인 ⌊${s.count}/2⌋ = ${s.parents}번 칸에서 시작합니다. ${s.parents + 1}번부터 ${s.count}번 칸은 자식이 없고(2i > ${s.count}), 잎 하나는 그대로 힙이므로 할 일이 없습니다. 부모를 하나씩 1번 칸까지 거슬러 가며 아래의 힙 속으로 내려 보냅니다. `,
       buildAside: (s) => `BuildSlots가 ${s.node}번 칸의 키 ${ko(s.value, "을", "를")} x로 따로 복사합니다. ${s.node}번 칸은 내려가기 시작하는 빈자리입니다.`,
       stayedParent: () => " 제 칸에 그대로 있습니다.",
       built: (s) => ` 모든 부모가 내려갔습니다. 배열은 최대 힙이며, 가장 큰 키 ${ko(s.slots[1], "이", "가")} 1번 칸에 있습니다.`,
-      top: (s) => `m = ${s.boundary} 회차: x가 루트의 키 ${ko(s.value, "을", "를")} 복사합니다. 1번부터 ${s.boundary}번 칸의 힙에서 가장 큰 키입니다. 1번 칸은 빈자리입니다.`,
+      top: (s) => `회차 m = ${s.boundary}: x가 루트의 키 ${ko(s.value, "을", "를")} 복사합니다. 1번부터 ${s.boundary}번 칸의 힙에서 가장 큰 키입니다. 1번 칸은 빈자리입니다.`,
       end: (s) => `end가 m = ${s.from}번 칸의 키 ${ko(s.value, "을", "를")} 복사하고, 힙은 ${s.count === 1 ? "1번 칸 하나로" : `1번부터 ${s.count}번 칸으로`} 줄어듭니다. ${s.from}번 칸은 이제 힙 밖입니다. ${ko(s.value, "은", "는")} 루트의 빈자리에서부터 다시 놓여야 합니다.`,
-      placeAlone: (s) => `힙은 1번 칸 하나뿐입니다(2·1 = 2는 m − 1 = 1 너머). end인 ${ko(s.key, "이", "가")} 1번 칸에 자리를 잡습니다.`,
+      placeAlone: (s) => `힙은 1번 칸 하나뿐입니다(2·1 = 2가 m − 1 = 1보다 큼). end인 ${ko(s.key, "이", "가")} 1번 칸에 자리를 잡습니다.`,
       store: (s) => s.to === s.n
         ? `x인 ${ko(s.value, "이", "가")} 배열의 마지막인 m = ${s.to}번 칸에 저장됩니다. 왜 그 칸일까요? 힙의 가장 큰 키보다 큰 키는 없고, 힙이 방금 ${s.to}번 칸을 내주었기 때문입니다. 정렬된 부분이 ${s.to}번 칸 하나로 시작됩니다.`
         : `x인 ${ko(s.value, "이", "가")} m = ${s.to}번 칸에 저장됩니다. 왜 그 칸일까요? ${ko(s.value, "은", "는")} 힙에서 가장 크고 이미 정렬된 어느 키보다도 크지 않으며, 힙이 방금 정렬된 부분 바로 앞인 ${s.to}번 칸을 내주었기 때문입니다. 정렬된 부분은 이제 ${s.to}번부터 ${s.n}번 칸입니다.`,
-      summary: (keys, n) => ` 키가 1번부터 ${n}번 칸까지 오름차순입니다: ${keys.join(", ")}.`,
+      done: (s) => `x인 ${ko(s.value, "이", "가")} ${s.to}번 칸에 저장되어 정렬이 끝났습니다.`,
+      summary: (keys, n) => ` 키가 1번부터 ${n}번 칸까지 오름차순입니다: ${keyList(keys)}.`,
+      unstable: ([a, b], more) => ` HeapSort는 안정 정렬이 아닙니다. ${ko(a, "은", "는")} ${b}보다 늦게 들어왔지만 이제 그 앞에 있습니다${more ? `. 다른 값 ${more}개에서도 마찬가지입니다` : ""}.`,
+      keptByChance: ([a, b], others) => ` HeapSort는 안정 정렬이 아닙니다. 같은 키 ${a}, ${b}${others ? " 등" : ""}의 순서가 들어온 그대로인 것은 우연일 뿐입니다.`,
+      noTies: " HeapSort는 안정 정렬이 아니지만, 여기에는 같은 키가 없어서 드러나지 않습니다.",
+      unstableLink: "5 5를 정렬하면 5ᵇ가 5ᵃ 앞에 옵니다.",
     },
   },
 };

@@ -95,6 +95,10 @@ test("building, and each pop, are named in the order the library does them", asy
   }
   assert.match(steps.find((s) => s.kind === "swapOut").sentence,
                /pop calls pop_heap, which swaps the root with the last slot, 11, and leaves slot 11 outside the heap, which is now slots 0 to 10\./);
+  // Where the library swaps: the first pop's swap says it is the pop's one swap, and that the sift moves a hole; once.
+  const swapSaid = steps.filter((s) => /one swap|swaps nothing|moves a hole/.test(s.sentence));
+  assert.deepEqual(swapSaid.map((s) => [s.kind, s.line.match(/operation (\d+)/)[1]]), [["swapOut", "2"]]);
+  assert.match(swapSaid[0].sentence, /This is the one swap a pop makes, three moves through a key held aside; the sift down after it moves a hole, one move a level/);
 });
 
 test("from the start of pop_heap until pop_back, the last slot is drawn, and named, past the heap", async () => {
@@ -165,7 +169,7 @@ const SAYS = {
         vector: "Vector tree, ", heap: "Min-heap tree, ", edge: (p, kp, c, kc) => `${kp} in slot ${p} above ${kc} in slot ${c}`,
         one: [/which is now slot 0 alone\./, /the vector holds 1 key, which is the heap again\./, /tree, 1 key, in slot 0\./],
         never: /slots 0 to 0\b|\b1 keys/ },
-  ko: { button: "한국어", build: "열두 키로 만들기", op: /(\d+)번째/,
+  ko: { button: "한국어", build: "키 열두 개로 만들기", op: /(\d+)번째/,
         notYet: ["아직 힙이 아님", "아직 힙이 아닙니다: "], notYetLine: " · 아직 힙이 아님",
         moment: (n) => [`잠시 힙이 아님: 어긋난 간선 ${n}개`, `잠시 힙이 아닙니다: 순서를 어기는 간선 ${n}개: `],
         again: ["다시 힙", "다시 힙입니다: 순서를 어기는 간선이 없습니다. "], now: ["이제 힙", "이제 힙입니다: 순서를 어기는 간선이 없습니다. "],
@@ -263,6 +267,7 @@ test("in Korean too, with greater's answer in Korean", async () => {
     assert.match(s.sentence, /greater\(-?\d+, -?\d+\)는 (참|거짓)/);
   }
   assert.match(steps.find((s) => s.kind === "swapOut").sentence, /11번 칸을 힙 밖에 둡니다/);
+  assert.equal(steps.filter((s) => /맞바꾸는 곳은 여기 한 곳뿐이며.*빈자리를 한 단계에 한 번씩 옮깁니다/.test(s.sentence)).length, 1);
   await button(page, "English").click();
 });
 

@@ -101,6 +101,8 @@ test("the other form of pop_heap, Floyd's, is drawn, said and asked from its eve
   assert.match(r.en[6], /greater\(25, 23\) is true: 23, in slot 5, is smaller than its parent's 25, so it must climb/);
   assert.match(r.en[8], /greater\(20, 23\) is false: 20 is not larger than 23, the key held aside, so 23 stops: it is moved into the hole at slot 2\./);
   assert.match(r.ko[8], /greater\(20, 23\)는 거짓입니다/);
+  // The run's first pop says that this form swaps nothing, in both languages; no other step says it.
+  assert.deepEqual([r.en, r.ko].map((said) => said.map((t, i) => /swaps nothing|맞바꾸지 않고/.test(t) ? i : null).filter((i) => i !== null)), [[1], [1]]);
   // Its counts within its own bound: eight keys, three levels down and up.
   assert.deepEqual([r.bound.comparisons, r.bound.copies, r.bound.rule], [6, 11, "popFloyd"]);
   // Practice asks where the hole sinks and whether the last key climbs; the answer is what the events did.

@@ -5,8 +5,9 @@
 // input the view cannot take changes nothing.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
+import { endOverflows } from "../../../tests/boxes.mjs";
 import { viewOf } from "../../../tests/engine_module.mjs";
-import { button, done, keysLink, last, open, openAt, state, transcript, viewButton, viewIds } from "../../../tests/helpers.mjs";
+import { button, done, keysLink, last, open, openAt, state, transcript, viewButton } from "../../../tests/helpers.mjs";
 
 const VIEW = viewOf(import.meta.url);
 
@@ -78,12 +79,15 @@ test("Undo and Program's run bring back the whole run; what the view cannot take
 });
 
 test("a link with keys this view cannot take is refused, with the reason", async () => {
-  for (const [keys, why] of [["1,x", /key 2, “x”, is not an int/], ["", /its keys “0” is not allowed/],
-                             [Array(64).fill(2).join(","), /its keys “64” is not allowed/]]) {
-    const { page } = await open({ hash: `#view=${VIEW}&lang=en&keys=${keys}&step=1` });
+  for (const [lang, keys, why] of [["en", "1,x", /key 2, “x”, is not an int/], ["en", "", /\(its keys= names no keys\)/],
+                                   ["en", Array(64).fill(2).join(","), /\(it has 64 keys; at most 63\)/],
+                                   ["ko", "", /\(keys=에 키가 없음\)/], ["ko", Array(64).fill(2).join(","), /\(키 64개: 63개까지\)/]]) {
+    const hash = `#view=${VIEW}&lang=${lang}&keys=${keys}&step=1`;
+    const { page } = await open({ hash });
     assert.match(await page.locator("#alert").textContent(), why, keys.slice(0, 20));
-    // The first view's program run is shown instead.
-    assert.ok((await page.evaluate(() => location.hash)).startsWith(`#view=${(await viewIds(page))[0]}&`));
+    // This view's program run is shown instead, the address kept.
+    assert.equal(await page.locator(`#view-${VIEW}`).getAttribute("aria-pressed"), "true");
+    assert.equal(await page.evaluate(() => location.hash), hash);
   }
 });
 
@@ -92,4 +96,9 @@ test("a link from before the view took keys opens the program's run at its step"
   assert.equal(await page.locator("#alert").textContent(), "");
   assert.match(await page.locator("#step-line").textContent(), /^Step 35 of 124/);
   assert.equal(await page.evaluate(() => location.hash), `#view=${VIEW}&lang=en&step=35`);
+});
+
+test("the run's end, 63 keys in the order they left, fits its box at every size the layout test walks", async () => {
+  const keys = Array.from({ length: 63 }, (_, i) => 2147483647 - (i % 9) * 7);
+  assert.deepEqual(await endOverflows(open, keysLink(VIEW, keys)), []);
 });

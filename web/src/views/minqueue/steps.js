@@ -28,7 +28,8 @@ export function popForm(op) {
   return swap ? "swap" : "floyd";
 }
 
-function minqueue(op, number, total, before) {
+// `firstPop`: the run's first pop, which says where the library swaps.
+function minqueue(op, number, total, before, firstPop) {
   const events = op.events;
   const steps = [];
   const base = { op: number };
@@ -87,7 +88,7 @@ function minqueue(op, number, total, before) {
       swapMoves -= 1;
       if (part === 1) {
         held = e.value;
-        steps.push(make(common, { kind: "swapOut", value: e.value, hole: 0, hand: e.value, size, count, phase: "swap",
+        steps.push(make(common, { kind: "swapOut", value: e.value, hole: 0, hand: e.value, size, count, phase: "swap", firstPop,
                      moves: [{ value: e.value, from: { slot: 0 }, to: { side: "hand" } }],
                      ask: { type: "swap", answer: past, choices: [] } }));
       } else if (part === 2) {
@@ -149,7 +150,7 @@ function minqueue(op, number, total, before) {
       // The root's key leaves slot 0 for the hand: the hole starts there.
       floyd = { hole: 0, path: [0], passed: [], climb: null };
       held = e.value;
-      steps.push(make(common, { kind: "topAside", value: e.value, hole: 0, hand: e.value, size, count, path: [0],
+      steps.push(make(common, { kind: "topAside", value: e.value, hole: 0, hand: e.value, size, count, path: [0], firstPop,
                    phase: "popHole", moves: [{ value: e.value, from: { slot: 0 }, to: { side: "hand" } }] }));
       return;
     }
@@ -274,7 +275,7 @@ export function minqueueSteps(run) {
   const state = places(run.input.map((key) => enter(table, key)));
   const order = [];
   run.ops.forEach((op, i) => {
-    const mine = cover(minqueue(op, i + 1, total, before[i]), op.events);
+    const mine = cover(minqueue(op, i + 1, total, before[i], i === run.ops.findIndex((o) => o.kind === "pop")), op.events);
     identify(mine, op.events, state, table);
     // The key that left is the one pop_back takes off the vector's end.
     for (const s of mine) if (s.left !== null) s.leftId = s.ids[op.countBefore - 1] ?? null;

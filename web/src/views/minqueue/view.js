@@ -32,6 +32,9 @@ function sentence(step, w) {
       return (step.choice ? sift(step.choice, step.rest) + say.siftStops(step, step.choice.decisive) : say.siftLeaf(step)) + built(step);
     case "holeDown": return sift(step.choice, step.to) + say.siftMove(step);
     case "upMove": case "upBack": return say[step.kind](step, step.decisive);
+    // The first pop says where this library swaps, and where it moves a hole instead.
+    case "swapOut": return say.swapOut(step) + (step.firstPop ? say.swapOnce : "");
+    case "topAside": return say.topAside(step) + (step.firstPop ? say.swapNone : "");
     default:
       return say[step.kind](step);
   }
@@ -85,7 +88,9 @@ export default {
   sentence: (step, w) => sentence(step, w) + (step.order ? w.say.summary(step.order.map((o) => named(step.tie, o.value, o.id))) : ""),
   heapState,
   gloss,
-  opName: (op, w) => op.kind === "build" ? w.opBuild(op.count) : w.opPop(op.removed),
+  // The handout's worksheet names the keys it asks to be built from, in their order.
+  opName: (op, w, how) => op.kind !== "build" ? w.opPop(op.removed)
+    : w.opBuild(op.count) + (how?.handout ? `: ${how.run.keys.join(", ")}` : ""),
   // The most comparisons and copies an operation can make on n keys, with the rule.
   bound(op) {
     if (op.kind === "build") return { n: op.count, log: log2(op.count), comparisons: 2 * op.count, copies: 3 * op.count, rule: "build" };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The min-queue view's words in English and Korean.
-import { enPlural, josa, ko } from "../../lang.js";
+import { enPlural, josa, keyList, ko } from "../../lang.js";
 import { WORDS } from "../../words.js";
 
 // Slots first to last, a heap of one slot said as one.
@@ -74,8 +74,10 @@ export default {
       built: (s) => ` The vector is now a heap: no key is larger than its children, and the smallest, ${s.slots[0]}, is in slot 0.`,
       write: (s) => `The queue is not empty, so the loop goes on: minqueue_drain writes the smallest key, pq.top(), which is ${s.value} in slot 0, and then calls pq.pop().`,
       sizeLine: () => "The queue is empty now, so the loop ends, and minqueue_drain writes its size, 0.",
-      summary: (keys) => ` The keys left in this order: ${keys.join(", ")}, smallest first, as each pop takes the smallest key left.`,
+      summary: (keys) => ` The keys left in this order: ${keyList(keys)}, smallest first, as each pop takes the smallest key left.`,
       swapOut: (s) => `pop calls pop_heap, which swaps the root with the last slot, ${s.past}, and leaves slot ${s.past} outside the heap, which is now ${span(0, s.count - 1)}. The swap first moves ${s.value} out of slot 0 and holds it aside.`,
+      swapOnce: " This is the one swap a pop makes, three moves through a key held aside; the sift down after it moves a hole, one move a level, as make_heap's sift does.",
+      swapNone: " This pop swaps nothing: it moves keys one at a time into the hole.",
       swapIn: (s) => `The last key, ${s.value}, moves from slot ${s.from} into the root, slot 0.`,
       swapBack: (s) => `${s.value} is moved into slot ${s.to}, past the heap, where pop_back will remove it.`,
       popBack: (s) => s.alone
@@ -116,7 +118,7 @@ export default {
       edge: (p, pv, c, cv) => `${p}번 칸의 ${pv} 아래 ${c}번 칸에 더 작은 ${cv}`,
       line: { notYet: " · 아직 힙이 아님", broken: " · 잠시 힙이 아님", again: " · 다시 힙", built: " · 이제 힙" },
     },
-    actions: { act: "만들고 비우기" }, opBuild: (n) => n === 12 ? "열두 키로 만들기" : `키 ${n}개로 만들기`, opPop: (k) => `최솟값 ${k} 꺼내기`,
+    actions: { act: "만들고 비우기" }, opBuild: (n) => n === 12 ? "키 열두 개로 만들기" : `키 ${n}개로 만들기`, opPop: (k) => `최솟값 ${k} 꺼내기`,
     boundName: { build: "만들기", pop: "pop" },
     // What bounds an operation's counts, and why.
     rules: {
@@ -136,8 +138,8 @@ export default {
       up: (q) => `차례입니다. ${q.node}번 칸의 ${ko(q.key, "이", "가")} 부모인 ${q.parent}번 칸을 지나 올라갈까요, 그대로 있을까요? 올라가면 ${q.parent}번 칸을, 그대로면 ${q.node}번 칸을 누르세요.`,
     },
     say: {
-      startMinqueue: (s) => s.run ? "minqueue_drain은 열두 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다."
-        : `입력한 키 ${s.total}개에 minqueue_drain의 코드를 실행합니다. 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다.`,
+      startMinqueue: (s) => s.run ? "minqueue_drain은 키 열두 개로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다."
+        : `입력한 키 ${s.total}개로 minqueue_drain의 코드를 실행합니다. 키로 큐를 한 번에 만든 뒤, 남은 키가 없을 때까지 가장 작은 키를 쓰고 꺼냅니다.`,
       copyFirst: (s) => `생성자는 키 ${s.total}개를 순서대로 vector에 복사한 다음 vector를 힙으로 만듭니다. ${ko(s.value, "이", "가")} ${s.to}번 칸에 들어갑니다.`,
       copy: (s) => `${ko(s.value, "이", "가")} ${s.to}번 칸에 복사됩니다.`,
       makeHeapStart: (s) => `키가 다 들어왔습니다. make_heap은 마지막 칸 ${s.count - 1}번의 부모인 ${s.node}번 칸에서 시작해, 0번 칸까지 거슬러 가며 부모마다 아래로 내려 보냅니다. `,
@@ -155,17 +157,19 @@ export default {
       siftLeaf: (s) => `${s.rest}번 칸에는 힙 안의 자식이 없습니다. 따로 둔 키 ${ko(s.key, "이", "가")} 그 빈자리로 옮겨집니다.`,
       siftStops: (s, d) => `greater(${d.aValue}, ${d.bValue})는 참입니다. ${ko(d.aValue, "이", "가")} 따로 둔 키 ${d.bValue}보다 크므로 ${ko(d.bValue, "은", "는")} 멈추고, ${s.rest}번 칸의 빈자리로 옮겨집니다.`,
       built: (s) => ` 이제 vector는 힙입니다. 어느 키도 자식보다 크지 않으며, 가장 작은 ${ko(s.slots[0], "이", "가")} 0번 칸에 있습니다.`,
-      write: (s) => `큐가 비어 있지 않으므로 반복이 계속됩니다. minqueue_drain은 가장 작은 키 pq.top(), 곧 0번 칸의 ${ko(s.value, "을", "를")} 쓰고 pq.pop()을 부릅니다.`,
+      write: (s) => `큐가 비어 있지 않으므로 반복이 계속됩니다. minqueue_drain은 가장 작은 키 pq.top(), 곧 0번 칸의 ${ko(s.value, "을", "를")} 쓰고 pq.pop()을 호출합니다.`,
       sizeLine: () => "이제 큐가 비었으므로 반복이 끝나고, minqueue_drain은 크기 0을 씁니다.",
-      summary: (keys) => ` 키가 떠난 순서: ${keys.join(", ")}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
-      swapOut: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
+      summary: (keys) => ` 키가 떠난 순서: ${keyList(keys)}. pop이 매번 남은 가장 작은 키를 꺼내므로 작은 것부터입니다.`,
+      swapOut: (s) => `pop은 pop_heap을 호출하고, pop_heap은 루트를 마지막 칸인 ${s.past}번 칸과 맞바꾼 뒤 ${s.past}번 칸을 힙 밖에 둡니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다. 맞바꾸기는 먼저 ${ko(s.value, "을", "를")} 0번 칸에서 옮겨 따로 둡니다.`,
+      swapOnce: " pop이 맞바꾸는 곳은 여기 한 곳뿐이며, 따로 둔 키를 거쳐 세 번 옮깁니다. 이어지는 내려 보내기는 make_heap에서처럼 빈자리를 한 단계에 한 번씩 옮깁니다.",
+      swapNone: " 이 pop은 아무것도 맞바꾸지 않고, 키를 하나씩 빈자리로 옮깁니다.",
       swapIn: (s) => `마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 루트인 0번 칸으로 옮겨집니다.`,
       swapBack: (s) => `${ko(s.value, "이", "가")} 힙 밖인 ${s.to}번 칸으로 옮겨집니다. pop_back이 그것을 없앨 것입니다.`,
       popBack: (s) => s.alone
         ? `키가 하나뿐이면 pop_heap은 맞바꾸거나 내려 보낼 것이 없습니다. pop_back이 ${ko(s.value, "이", "가")} 든 0번 칸을 없애고, 큐는 비었습니다.`
         : `pop_back이 ${ko(s.value, "이", "가")} 든 ${s.slot}번 칸을 없앱니다. vector에는 ${s.count === 1 ? "키 1개가 남고, 그 하나가 다시 힙입니다" : `키 ${s.count}개가 남고, 모두 다시 힙입니다`}.`,
       // 새 libc++의 pop_heap(Floyd의 방법): 빈자리를 먼저 내리고, 마지막 키를 올려 보냅니다.
-      topAside: (s) => `pop은 pop_heap을 부르고, pop_heap은 루트의 키 ${ko(s.value, "을", "를")} 따로 둡니다. 0번 칸은 빈자리가 됩니다. 이 라이브러리는 먼저 빈자리를 맨 아래까지, 매번 더 작은 자식 쪽으로 내리며, 어느 키도 ${s.value}${josa(s.value, "과", "와")} 비교하지 않습니다. 그런 다음 마지막 키가 그 빈자리를 채웁니다.`,
+      topAside: (s) => `pop은 pop_heap을 호출하고, pop_heap은 루트의 키 ${ko(s.value, "을", "를")} 따로 둡니다. 0번 칸은 빈자리가 됩니다. 이 라이브러리는 먼저 빈자리를 맨 아래까지, 매번 더 작은 자식 쪽으로 내리며, 어느 키도 ${s.value}${josa(s.value, "과", "와")} 비교하지 않습니다. 그런 다음 마지막 키가 그 빈자리를 채웁니다.`,
       lastIn: (s) => `${s.to}번 칸에는 자식이 없으므로 빈자리가 맨 아래에 이르렀습니다. 마지막 키 ${ko(s.value, "이", "가")} ${s.from}번 칸에서 그 빈자리로 옮겨지고, ${s.from}번 칸은 힙 밖이 됩니다. 힙은 이제 ${koSpan(0, s.count - 1)}입니다.`,
       upStays: (s) => `greater(${s.parentValue}, ${s.key})는 거짓입니다. ${s.at}번 칸의 ${ko(s.key, "은", "는")} 부모의 ${s.parentValue}보다 작지 않으므로 그대로 있습니다.`,
       upAside: (s) => `greater(${s.parentValue}, ${s.value})는 참입니다. ${s.node}번 칸의 ${ko(s.value, "이", "가")} 부모의 ${s.parentValue}보다 작으므로 올라가야 합니다. ${ko(s.value, "을", "를")} 따로 두고, ${s.node}번 칸은 빈자리가 됩니다.`,
