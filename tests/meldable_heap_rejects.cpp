@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Orders the meldable heaps cannot take, one to a compilation (REJECT=1 to
 // 4): each must stop at the header's own message, which the test looks for.
-// REJECT=0 is a key and an order with all they need, and must compile.
-#include <functional>
-
+// REJECT=0 is a key and an order with all they need, and must compile, the
+// header alone included.
 #include "heap/meldable_heap.h"
 
 struct Key {
