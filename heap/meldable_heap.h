@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // heap::leftist_heap and heap::skew_heap: priority queues made of linked
-// nodes, so that two of them merge in O(log n) by relinking, where a binary
-// heap in an array must move every key of one into the other. The top is
+// nodes, so that two of them merge in O(log n) (amortised, in a skew heap)
+// by relinking, where a binary heap in an array must move every key of one
+// into the other. The top is
 // the largest key under Compare, as in std::priority_queue: std::greater
 // gives the textbooks' min trees. One node is allocated a key, in push and
 // emplace; merge and pop allocate nothing.
