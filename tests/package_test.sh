@@ -40,7 +40,7 @@ source=$(dirname "$readme")
 cmake --install "$build" --prefix "$work/prefix" --component heap >"$work/install.log" ||
   fail "install: $(cat "$work/install.log")"
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
-printf '%s\n' include/heap/LICENSE include/heap/max_heap.h include/heap/priority_queue.h \
+printf '%s\n' include/heap/LICENSE include/heap/max_heap.h include/heap/meldable_heap.h include/heap/priority_queue.h \
   share/cmake/heap/heapConfig.cmake share/cmake/heap/heapConfigVersion.cmake >"$work/component"
 diff "$work/component" "$work/installed" >"$work/diff" ||
   fail "the component heap should install (<) but installs (>): $(cat "$work/diff")"
