@@ -97,7 +97,8 @@ private:
 // of a meld, on the nodes themselves; this one, the default, does nothing,
 // and a heap with it is a heap without one: its members are empty inline
 // functions, and it takes no room in the heap. A hook is called on the heap
-// it belongs to (trace() gives it back) and must not throw.
+// it belongs to (trace() gives it back) and must not throw; one of a user's
+// may derive from this one and declare only the events it wants.
 //
 // The events, in the order they come. N is meld_node<T>, each node given
 // by reference or, where it may be empty, by pointer:
