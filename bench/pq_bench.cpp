@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "heap/priority_queue.h"
-#include "run_registered.h"
 #include "workloads.h"
 
 namespace {
@@ -135,5 +134,14 @@ int main(int argc, char** argv)
     Register<Boost<2>::Heap>("boost_d_ary_2");
     Register<Boost<4>::Heap>("boost_d_ary_4");
 #endif
-    return RunRegistered(argc, argv);
+    benchmark::AddCustomContext("compiler", HEAP_BENCH_COMPILER);
+    benchmark::AddCustomContext("build_type", HEAP_BENCH_BUILD_TYPE);
+    benchmark::AddCustomContext("flags", HEAP_BENCH_FLAGS);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
