@@ -100,8 +100,8 @@ private:
 // it belongs to (trace() gives it back) and must not throw; one of a user's
 // may derive from this one and declare only the events it wants.
 //
-// The events, in the order they come. N is meld_node<T>, each node given
-// by reference or, where it may be empty, by pointer:
+// The events, in the order they come. N is const meld_node<T>, each node
+// given by reference or, where it may be empty, by pointer:
 //   node_made(N& x)            push or emplace has made x, not yet melded.
 //   pops(N& root)              pop takes root out; its children are melded
 //                              next, and it is freed when that is done.
@@ -140,10 +140,16 @@ private:
 //     s_written(N& root, int s)     s(root) = s(root.right) + 1.
 //   meld_ends(N* root)         the meld is done; root is its whole tree.
 //
-// Each event comes after what it names is done: a node's links and s are as
-// the event leaves them. Until meld_ends, the heap's root() is the one it had
-// before the meld; the trees under meld_begins' roots, relinked as the
-// events say, are the whole of what is melded. A comparison that throws ends
+// Each event comes after what it names is done: the nodes it names have the
+// links and s it leaves them with. So a reader that copies the two trees at
+// meld_begins and applies each relink, swap and s written has the meld's
+// whole picture at every event. Read from the nodes themselves during a
+// meld, a leftist tree is stale above the level being relinked (a node can
+// be reached from its old parent and from its new one until the old one is
+// relinked in turn); a skew meld's is the two trees until the first
+// descends, then the tree under the first root that stayed and the one
+// under the last descends' other. Until meld_ends,
+// the heap's root() is the one it had before. A comparison that throws ends
 // the events with no meld_ends: the trees are as meld_begins saw them.
 // Copies, clear() and destruction call no hook.
 struct no_meld_trace {

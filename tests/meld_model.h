@@ -15,6 +15,15 @@ template <class Key, class Compare>
 class MeldModel {
 public:
     explicit MeldModel(bool skew) : skew_(skew) {}
+    MeldModel(const MeldModel& other) : skew_(other.skew_), root_(Clone(other.root_.get())) {}
+    MeldModel(MeldModel&&) noexcept = default;
+    MeldModel& operator=(MeldModel other) noexcept
+    {
+        skew_ = other.skew_;
+        root_ = std::move(other.root_);
+        return *this;
+    }
+    ~MeldModel() = default;
 
     bool Empty() const { return root_ == nullptr; }
     const Key& Top() const { return root_->key; }
@@ -43,6 +52,13 @@ private:
         Tree left;
         Tree right;
     };
+
+    static Tree Clone(const Node* node)
+    {
+        return node == nullptr
+                   ? nullptr
+                   : Tree(new Node{node->key, node->s, Clone(node->left.get()), Clone(node->right.get())});
+    }
 
     static int S(const Tree& t) { return t == nullptr ? 0 : t->s; }
 
