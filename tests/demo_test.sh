@@ -18,8 +18,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 cd "$work" || exit 1
 cmake --preset release "$@" >configure.log 2>&1 || fail "configure with $*: $(cat configure.log)"
 cmake --build --preset demo >demo.log 2>&1 || fail "the demo with $*: $(cat demo.log)"
-grep -q "==> maxheap_walk" demo.log || fail "the demo showed no transcript: $(cat demo.log)"
+for program in maxheap_walk minqueue_drain meld_walk; do
+  grep -q "==> $program" demo.log || fail "the demo showed no transcript of $program: $(cat demo.log)"
+done
 if grep -q '^-- pq_bench times' configure.log; then
-  cmake --build build/release --target pq_bench >bench.log 2>&1 || fail "pq_bench with $*: $(cat bench.log)"
+  cmake --build build/release --target pq_bench meld_bench >bench.log 2>&1 ||
+    fail "pq_bench and meld_bench with $*: $(cat bench.log)"
 fi
 echo "ok: configured with $*, the demo ran; $(grep -o 'pq_bench times .*' configure.log || echo 'no benchmarks')"

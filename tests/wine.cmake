@@ -14,7 +14,7 @@ add_test(NAME wine.prefix
          COMMAND sh -c "\"$0\" wineboot --init >/dev/null 2>&1; \"$1\" -w" ${WINE} ${WINESERVER})
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_env}")
 
-foreach(program maxheap_walk minqueue_drain)
+foreach(program maxheap_walk minqueue_drain meld_walk)
   foreach(condition plain stdout_full)
     add_test(NAME ${program}.windows.${condition}
              COMMAND ${program_test} --crlf ${condition} ${expected}/${program}.out
@@ -24,7 +24,7 @@ foreach(program maxheap_walk minqueue_drain)
   endforeach()
 endforeach()
 
-set(zip_files LICENSE.txt README.txt maxheap_walk.exe minqueue_drain.exe)
+set(zip_files LICENSE.txt README.txt maxheap_walk.exe meld_walk.exe minqueue_drain.exe)
 if(TARGET heap_stepper)
   list(APPEND zip_files heap_stepper.html)
 endif()

@@ -23,4 +23,6 @@ cmp -s "$work/wanted" "$work/listing" || fail "the ZIP holds: $(cat "$work/listi
 
 mkdir "$work/unzipped" && (cd "$work/unzipped" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
 cmp "$licence" "$work/unzipped/$top/LICENSE.txt" || fail "the ZIP's LICENSE.txt is not $licence"
-sh "$program_test" --crlf plain "$expected/maxheap_walk.out" "$wine" "$work/unzipped/$top/maxheap_walk.exe"
+for program in maxheap_walk meld_walk; do
+  sh "$program_test" --crlf plain "$expected/$program.out" "$wine" "$work/unzipped/$top/$program.exe" || exit 1
+done
