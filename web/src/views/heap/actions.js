@@ -228,3 +228,33 @@ export function linkFields(capacityBounds) {
     },
   };
 }
+
+// --- Exercises ----------------------------------------------------------------------
+
+// An exercise's run on a heap of n: the keys inserted, then ⌊n/2⌋ removals of
+// the largest; or, for "slots", a few ChangeKey and DeleteAt operations at
+// slots and with keys drawn by `next`, each inside the heap as it then stands.
+export function exerciseRun(task, keys, { engine, next }) {
+  const capacity = keys.length;
+  engine.call("reset", [capacity]);
+  const ops = engine.call("insertMany", keys).operations;
+  if (task === "drain") {
+    for (let i = 0; i < Math.floor(keys.length / 2); i++) ops.push(engine.call("remove"));
+  } else {
+    let count = keys.length;
+    for (let i = 0; i < SLOT_OPERATIONS && count > 0; i++) {
+      const slot = 1 + Math.floor(next() * count);
+      if (i % 2 === 0) {
+        ops.push(engine.call("changeKey", [slot, 1 + Math.floor(next() * 99)]));
+      } else {
+        ops.push(engine.call("deleteAt", [slot]));
+        count--;
+      }
+    }
+  }
+  // The session now holds this run, which the page's own run of the view must replay past.
+  holds(capacity, ops, ops.length);
+  return { capacity, ops };
+}
+
+const SLOT_OPERATIONS = 4;
