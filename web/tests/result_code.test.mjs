@@ -36,7 +36,7 @@ test("a code gives back its exercise, its name as typed and its answers, through
     // capitalised as a phone does at a line's start, or in capitals.
     const wrapped = code.match(/.{1,20}/g).join("\r\n   ");
     const prefixed = (p) => p + code.slice(PREFIX.length);
-    for (const text of [code, ` \t${wrapped}\n`, prefixed("Heap-stepper:"), prefixed(PREFIX.toUpperCase()), code.match(/.{1,7}/g).join(" \n")]) {
+    for (const text of [code, ` \t${wrapped}\n`, prefixed("Heapstepper:"), prefixed(PREFIX.toUpperCase()), code.match(/.{1,7}/g).join(" \n")]) {
       const read = readCode(text);
       assert.ok(read.code, `${JSON.stringify(text)}: ${JSON.stringify(read)}`);
       assert.ok(sameExercise(read.code.ex, record.ex));
@@ -64,7 +64,7 @@ test("every one character changed, two neighbours swapped, one left out or one a
     for (const c of ALPHABET) check(code + c, `${code} + ${c}`);
   }
   assert.deepEqual(missed.slice(0, 10), []);
-  for (const text of ["", PREFIX, "hello", `${PREFIX}AAAA`, "heap-stepper;" + codes[0].slice(PREFIX.length)]) check(text, JSON.stringify(text));
+  for (const text of ["", PREFIX, "hello", `${PREFIX}AAAA`, "heapstepper;" + codes[0].slice(PREFIX.length)]) check(text, JSON.stringify(text));
   assert.deepEqual(missed, []);
 });
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The result code a student hands in: short text for an email or a form,
-// "heap-stepper:" then base64url of these bytes:
+// "heapstepper:" (no hyphen, where a line could break) then base64url of these bytes:
 //   the format (one byte), the page's version (its length, then UTF-8), the
 //   length of the rest; in format 1 the rest is the exercise as the page
 //   writes it (its base64url packed six bits a character), the name as typed
@@ -12,7 +12,7 @@
 // row, fewer than its 32), and nearly every other edit; it proves no author.
 import { decodeExercise, encodeExercise, PAGE_VERSION, sameExercise } from "./exercise.js";
 
-export const PREFIX = "heap-stepper:";
+export const PREFIX = "heapstepper:";
 const FORMAT = 1;
 const ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 const DIGIT = new Map([...ALPHABET].map((c, i) => [c, i]));
