@@ -11,7 +11,7 @@ import WORDS from "../src/exercise/check_words.js";
 import { encodeRecord, PREFIX, resultCode } from "../src/exercise/code.js";
 import { grade, questionsOf } from "../src/exercise/exercise.js";
 import { pageViews } from "./engine_module.mjs";
-import { exercises } from "./exercises.mjs";
+import { exercises, readCsv } from "./exercises.mjs";
 
 let one, other;
 before(async () => {
@@ -30,24 +30,6 @@ const changed = (code, at = 10) => {
   const i = code.length - at;
   return code.slice(0, i) + (code[i] === "A" ? "B" : "A") + code.slice(i + 1);
 };
-
-// A CSV's rows and fields, read by RFC 4180's rules, apart from the page's writer.
-function readCsv(text) {
-  const rows = [[]];
-  let field = "";
-  let quoted = false;
-  for (let i = 0; i < text.length; i++) {
-    const c = text[i];
-    if (quoted) {
-      if (c === '"' && text[i + 1] === '"') { field += '"'; i++; } else if (c === '"') quoted = false; else field += c;
-    } else if (c === '"' && field === "") quoted = true;
-    else if (c === ",") { rows.at(-1).push(field); field = ""; }
-    else if (c === "\r" && text[i + 1] === "\n") { rows.at(-1).push(field); field = ""; rows.push([]); i++; }
-    else field += c;
-  }
-  assert.deepEqual([field, rows.at(-1)], ["", []], "the CSV does not end with a line end");
-  return rows.slice(0, -1);
-}
 
 test("a paste of a class's codes: graded by the engine, grouped by exercise, each name as typed, twice flagged, the rest named", () => {
   const students = [

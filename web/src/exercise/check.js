@@ -30,6 +30,7 @@ export function mountCheck(section, context = {}) {
   m.context = context;
   label(m);
   if (m.checked) show(m);
+  if (m.said) m.status.textContent = m.said(wordsOf(m));
   return m;
 }
 
@@ -87,18 +88,29 @@ function label(m) {
   m.csv.textContent = w.csv;
 }
 
+// What the status says, again in the language the part is shown in.
+function say(m, said) {
+  m.said = said;
+  m.status.textContent = said(wordsOf(m));
+}
+
+// A class's codes take a few kilobytes: a file far larger is none of them.
+const MOST_BYTES = 1 << 20;
+
 async function take(m, file) {
-  const w = wordsOf(m);
-  let text;
+  let text = null;
   try {
-    text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+    if (file.size <= MOST_BYTES) text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
   } catch {
-    m.status.textContent = w.fileNotRead(file.name);
+    text = null;
+  }
+  if (text === null) {
+    say(m, (w) => w.fileNotRead(file.name));
     return;
   }
   m.codes.value = m.codes.value.trim() === "" ? text : `${m.codes.value.replace(/\s*$/, "")}\n${text}`;
-  run(m);
-  m.status.textContent = `${w.fileRead(file.name)} ${m.status.textContent}`;
+  const checked = run(m);
+  say(m, (w) => `${w.fileRead(file.name)} ${checked(w)}`);
 }
 
 // --- Reading and grading ----------------------------------------------------------
@@ -136,20 +148,23 @@ export function checkCodes(text, { exercise = null, engine }) {
   return { groups, unread, hasExercise: exercise !== null };
 }
 
+// Checks what the box holds; gives what the status says of it.
 function run(m) {
-  const w = wordsOf(m);
   if (m.codes.value.trim() === "") {
     m.checked = null;
     m.results.replaceChildren();
     m.csv.setAttribute("aria-disabled", "true");
-    m.status.textContent = w.none;
-    return;
+    say(m, (w) => w.none);
+    return (w) => w.none;
   }
   const held = typeof m.context.exercise === "function" ? m.context.exercise() : m.context.exercise;
   m.checked = checkCodes(m.codes.value, { exercise: held ?? null, engine: m.context.engine });
   show(m);
   const students = m.checked.groups.reduce((n, g) => n + g.students.length, 0);
-  m.status.textContent = w.checked(students, m.checked.unread.length);
+  const unread = m.checked.unread.length;
+  const said = (w) => w.checked(students, unread);
+  say(m, said);
+  return said;
 }
 
 // --- The table --------------------------------------------------------------------

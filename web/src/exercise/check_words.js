@@ -16,7 +16,7 @@ export default {
     csvName: "results.csv",
     none: "Paste at least one result code.",
     fileRead: (name) => `Read ${name}.`,
-    fileNotRead: (name) => `${name} could not be read as text.`,
+    fileNotRead: (name) => `${name} could not be read: it is not UTF-8 text, or larger than 1 MB.`,
     checked: (students, others) => `${enPlural(students, "code", "codes")} checked` +
       (others ? `, ${enPlural(others, "line", "lines")} not read` : "") + ".",
     caption: (students, groups) => `Results: ${enPlural(students, "student", "students")}, ${enPlural(groups, "exercise", "exercises")}. ` +
@@ -49,7 +49,7 @@ export default {
     csvName: "results.csv",
     none: "결과 코드를 하나 이상 붙여 넣으세요.",
     fileRead: (name) => `${name} 파일을 읽었습니다.`,
-    fileNotRead: (name) => `${name} 파일을 텍스트로 읽을 수 없습니다.`,
+    fileNotRead: (name) => `${name} 파일을 읽을 수 없습니다. UTF-8 텍스트가 아니거나 1 MB보다 큽니다.`,
     checked: (students, others) => `코드 ${students}개를 확인했습니다` + (others ? `. 읽지 못한 줄 ${others}개` : "") + ".",
     caption: (students, groups) => `결과: 학생 ${students}명, 연습 문제 ${groups}개. 문제별 채점: ✓ 맞음, ✗ 틀림, – 답하지 않음.`,
     columns: { name: "이름", score: "점수", marks: "채점", note: "비고" },
