@@ -162,5 +162,6 @@ export function setLanguage(lang) {
 export function togglePractice() {
   Practice.setOn(!Practice.on());
   update();
+  updateLink({});
   if (Practice.on()) message("status", words().practiceOn);
 }

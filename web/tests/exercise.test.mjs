@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { before, test } from "node:test";
 import * as Engine from "../src/engine.js";
 import * as E from "../src/exercise/exercise.js";
+import { KINDS } from "../src/presets.js";
 import { pageViews } from "./engine_module.mjs";
 
 before(async () => { await pageViews(); });
@@ -24,6 +25,7 @@ test("the views declare tasks, each with its words in both languages, and concep
       assert.match(E.describeExercise(exerciseOf({ view, task }), lang), /\S: \S.*5/, `${view.id}.${task.id} ${lang}`);
     }
   }
+  assert.deepEqual(E.PRESETS, KINDS.filter((k) => k !== "one"));
   const concepts = E.runOf(exerciseOf(all[0]), "Ada", Engine).questions.filter((q) => q.kind === "concept");
   assert.ok(concepts.length >= 1);
 });

@@ -4,14 +4,15 @@
 // concept questions are asked), written whole into a link's fragment; and
 // each student's questions, made by running it with the engine, so that
 // grading needs no server and trusts nothing a student wrote but the answers.
-import { draw, generator, KINDS, MAX_SEED } from "../presets.js";
+import { draw, generator, MAX_SEED } from "../presets.js";
 import { offered } from "../practice.js";
 import { viewById, views } from "../registry.js";
 
 // Changes whenever a change of the page may change any exercise's questions.
 export const PAGE_VERSION = "1.0";
 const FORMAT = 1;
-export const PRESETS = KINDS.filter((k) => k !== "one");
+// The presets of n keys (presets.js's kinds but the one that adds one key).
+export const PRESETS = ["random", "ascending", "descending", "duplicates"];
 // Presets whose keys follow from n alone, in order: every student's are alike.
 export const ALIKE = ["ascending", "descending"];
 const CONCEPTS_ASKED = 3;
