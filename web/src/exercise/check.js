@@ -5,8 +5,9 @@
 // a teacher can print or save as CSV.
 // mountCheck(section, { exercise, engine, lang }): the exercise the dialog
 // holds (or null; or a function giving it, asked at each check), the page's
-// engine module and the language (else the page's); called again, it takes
-// the new context and keeps what was pasted and checked.
+// engine module and the language (else the page's; or a function giving it).
+// Called again, it takes the new context and keeps what was pasted and
+// checked; a new language of the page is shown at once.
 import { page } from "../state.js";
 import WORDS from "./check_words.js";
 import { readCode, splitCodes } from "./code.js";
@@ -28,13 +29,17 @@ export function mountCheck(section, context = {}) {
     mounted.set(section, m);
   }
   m.context = context;
-  label(m);
-  if (m.checked) show(m);
-  if (m.said) m.status.textContent = m.said(wordsOf(m));
+  relabel(m);
   return m;
 }
 
-const lang = (m) => m.context.lang ?? page.lang;
+function relabel(m) {
+  label(m);
+  if (m.checked) show(m);
+  if (m.said) m.status.textContent = m.said(wordsOf(m));
+}
+
+const lang = (m) => (typeof m.context.lang === "function" ? m.context.lang() : m.context.lang) ?? page.lang;
 const wordsOf = (m) => WORDS[lang(m)] ?? WORDS.en;
 
 function build(section) {
@@ -75,6 +80,8 @@ function build(section) {
     e.preventDefault();
     take(m, file);
   });
+  // The page says its language on its root: shown again in it.
+  new MutationObserver(() => relabel(m)).observe(document.documentElement, { attributes: true, attributeFilter: ["lang"] });
   return m;
 }
 
