@@ -98,6 +98,8 @@ test("a paste of codes one a line: a code an email broke over lines is one code,
     { text: a.slice(0, -1), line: 9 }, { text: codes[3], line: 10 },
   ]);
   assert.deepEqual(splitCodes(" \n\n"), []);
+  // Quoted in a reply, twice over.
+  assert.deepEqual(splitCodes(`> ${b.slice(0, 30)}\n>> ${b.slice(30)}\n> > ${a}`), [{ text: b, line: 1 }, { text: a, line: 3 }]);
 });
 
 test("a code is short: the exercise packed, an answer a byte", () => {

@@ -239,13 +239,15 @@ export function readCode(text) {
 
 // The codes in a paste, one a line: each from its prefix, with the lines
 // after it that only go on with it (an email breaks a long line); any other
-// line that is not blank stands for itself, to be named as no code.
+// line that is not blank stands for itself, to be named as no code. A
+// reply's quoting (">") is no part of a line.
 // Gives [{ text, line }], line counted from 1.
 export function splitCodes(pasted) {
   const found = [];
   let open = null;
   String(pasted).split(/\r\n|\r|\n/).forEach((raw, i) => {
-    const line = raw.replace(spaces, "");
+    // A reply quotes each line of the mail it answers after ">".
+    const line = raw.replace(/^(\s*>)+/, "").replace(spaces, "");
     if (line === "") return;
     const at = line.toLowerCase().indexOf(PREFIX);
     if (open && at < 0 && BASE64URL.test(line) && readBody(open.text.slice(PREFIX.length)).short) {
