@@ -7,6 +7,7 @@ import { labelControls } from "./controls.js";
 import { go } from "./navigation.js";
 import * as Costs from "./costs.js";
 import * as Extras from "./extras.js";
+import * as ExerciseDialog from "./exercise/dialog.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
 import * as Handout from "./handout.js";
@@ -59,6 +60,7 @@ function applyWords() {
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
+  ExerciseDialog.label(page.lang);
   Extras.show(view);
   legend(view, w);
 }

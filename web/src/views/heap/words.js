@@ -4,12 +4,15 @@
 import { brief, enList, josa, keyList, ko } from "../../lang.js";
 import SINK_WORDS from "../../sink_words.js";
 
+// An exercise's removals, ⌊n/2⌋: a figure where n is one, the rule where the dialog names the task.
+const half = (n) => typeof n === "number" ? Math.floor(n / 2) : "⌊n/2⌋";
+
 const words = {
   en: {
     label: "maxheap_walk",
     exercise: {
       tasks: {
-        drain: (n) => `${n} inserts, then ${Math.floor(n / 2)} removals of the largest`,
+        drain: (n) => `${n} inserts, then ${half(n)} removals of the largest`,
         slots: (n) => `${n} inserts, then Change key and Remove slot at seeded slots`,
       },
       concepts: {
@@ -143,7 +146,7 @@ const words = {
     label: "maxheap_walk",
     exercise: {
       tasks: {
-        drain: (n) => `삽입 ${n}번, 이어서 최댓값 삭제 ${Math.floor(n / 2)}번`,
+        drain: (n) => `삽입 ${n}번, 이어서 최댓값 삭제 ${half(n)}번`,
         slots: (n) => `삽입 ${n}번, 이어서 시드로 고른 칸의 키 바꾸기와 칸 삭제`,
       },
       concepts: {
