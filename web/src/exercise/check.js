@@ -62,7 +62,7 @@ function build(section) {
   m.fileLabel.append(m.fileSpan, m.file);
   m.csv.setAttribute("aria-disabled", "true");
   section.setAttribute("aria-labelledby", m.title.id);
-  section.classList.add("check");
+  section.classList.add("check-part");
   section.replaceChildren(m.title, m.help, element("div", { className: "check-box" }, m.label, m.codes),
                           element("div", { className: "row" }, m.check, m.fileLabel, m.csv), m.status, m.results);
   m.check.addEventListener("click", () => run(m));
