@@ -29,9 +29,17 @@ function historyEntry() {
 // told from a link typed or edited by hand (whose entry carries none).
 const OWN_ENTRY = { stepper: true };
 
+// While an exercise runs (exercise/run.js), the address keeps its link: a
+// reload opens it again. Its fragments are opened by it.
+let frozen = false;
+export function freezeLink(on) { frozen = on; }
+let openFragment = () => false;
+export function openFragmentsWith(open) { openFragment = open; }
+
 // Each step or input updates the fragment; a new operation, view or list of
 // operations makes a new entry, so that Back and Forward go by operation.
 export function updateLink(how) {
+  if (frozen) { page.history = historyEntry(); return; }
   const hash = Link.encode(currentLink());
   const entry = historyEntry();
   const h = page.history;
@@ -45,6 +53,7 @@ export function updateLink(how) {
 
 // The address made to name the step shown, with no new entry.
 export function replaceLink() {
+  if (frozen) return;
   history.replaceState(OWN_ENTRY, "", Link.encode(currentLink()));
   page.history = historyEntry();
 }
@@ -62,6 +71,7 @@ export function followHistory(e) {
 // the view it names (the first view where it names none), keeping the
 // address as it came, to be mended by hand. Returns whether it opened.
 export function openLink(hash, how = {}) {
+  if (openFragment(hash)) return true;
   const parsed = Link.parse(hash);
   if (parsed === null) return false;
   const named = viewById(parsed.view ?? parsed.link?.view ?? "") ?? firstView();

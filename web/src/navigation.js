@@ -75,6 +75,7 @@ export function answer(slot) {
     message("alert", words().notOffered(slot, offered));
     return;
   }
+  if (Practice.taken(slot)) return;
   const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree") !== null;
   Practice.answer(slot, page.steps[pending]);
   go(pending, { slide: true });

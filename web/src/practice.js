@@ -89,6 +89,11 @@ export function type(text) {
   state.chosen = null;
 }
 
+// While an exercise asks (exercise/run.js), a slot chosen is its answer, not practice's.
+let taker = null;
+export function takeAnswers(take) { taker = take; }
+export const taken = (slot) => taker !== null && (taker(slot), true);
+
 export const on = () => state.on;
 export const pending = () => state.pending;
 export const typed = () => state.typed;

@@ -24,6 +24,24 @@ async function fill(page, { task, n, preset, seed, own, concepts }) {
   await page.locator("#exercise-concepts").setChecked(concepts);
 }
 
+// The header's every button in view, within the header, at the laptops' sizes: the Exercise button crowds none out.
+for (const [width, height] of [[1280, 800], [1366, 768]]) {
+  test(`${width}×${height}: every part of the header is in view, the Exercise button among them`, async () => {
+    for (const lang of ["en", "ko"]) {
+      const { page, context } = await open({ query: `?lang=${lang}`, width, height });
+      const cut = await page.evaluate(() => {
+        const header = document.querySelector("header.top").getBoundingClientRect();
+        return [...document.querySelectorAll("header.top > *")].filter((e) => e.getClientRects().length).filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.top < header.top || r.bottom > header.bottom || r.right > header.right;
+        }).map((e) => e.id || e.tagName);
+      });
+      assert.deepEqual(cut, [], `${lang}: cut by the header`);
+      await context.close();
+    }
+  });
+}
+
 for (const lang of ["en", "ko"]) {
   test(`the dialog makes every declared task's exercise into a link and its fragment (${lang})`, async () => {
     const { page, problems, context } = await open({ query: `?lang=${lang}`, permissions: ["clipboard-read", "clipboard-write"] });

@@ -233,7 +233,8 @@ export function linkFields(capacityBounds) {
 
 // An exercise's run on a heap of n: the keys inserted, then ⌊n/2⌋ removals of
 // the largest; or, for "slots", a few ChangeKey and DeleteAt operations at
-// slots and with keys drawn by `next`, each inside the heap as it then stands.
+// slots and with keys drawn by `next`, each inside the heap as it then stands
+// (a removal short of the last slot, whose removal moves nothing to ask about).
 export function exerciseRun(task, keys, { engine, next }) {
   const capacity = keys.length;
   engine.call("reset", [capacity]);
@@ -243,11 +244,10 @@ export function exerciseRun(task, keys, { engine, next }) {
   } else {
     let count = keys.length;
     for (let i = 0; i < SLOT_OPERATIONS && count > 0; i++) {
-      const slot = 1 + Math.floor(next() * count);
       if (i % 2 === 0) {
-        ops.push(engine.call("changeKey", [slot, 1 + Math.floor(next() * 99)]));
+        ops.push(engine.call("changeKey", [1 + Math.floor(next() * count), 1 + Math.floor(next() * 99)]));
       } else {
-        ops.push(engine.call("deleteAt", [slot]));
+        ops.push(engine.call("deleteAt", [1 + Math.floor(next() * Math.max(1, count - 1))]));
         count--;
       }
     }
