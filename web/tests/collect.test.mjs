@@ -7,10 +7,10 @@ import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 import * as Engine from "../src/engine.js";
 import { resultCode } from "../src/exercise/code.js";
-import { grade, questionsOf } from "../src/exercise/exercise.js";
+import { grade, questionsOf, tasks } from "../src/exercise/exercise.js";
 import { pageViews } from "./engine_module.mjs";
-import { exercises, readCsv } from "./exercises.mjs";
-import { axeViolations, done, open } from "./helpers.mjs";
+import { exerciseOf, exercises, readCsv } from "./exercises.mjs";
+import { axeViolations, done, open, pageUrl } from "./helpers.mjs";
 
 after(done);
 
@@ -96,6 +96,47 @@ for (const lang of ["en", "ko"]) {
     }
   });
 }
+
+// A student's whole run of the exercise at `fragment`, each question answered
+// with the choice `pick` takes of its buttons: the score the page shows and the result code.
+async function doExercise(fragment, name, pick) {
+  const { page } = await open({ hash: fragment });
+  await page.getByRole("textbox", { name: "Your name", exact: true }).fill(name);
+  await page.getByRole("button", { name: "Start", exact: true }).click();
+  const region = page.getByRole("region", { name: "Question", exact: true });
+  for (;;) {
+    const choices = region.locator("#question-choices button");
+    await pick(choices).click();
+    const next = region.getByRole("button", { name: /^(Next question|See the score)$/ });
+    const last = (await next.textContent()) === "See the score";
+    await next.click();
+    if (last) break;
+  }
+  const [right, asked] = (await page.locator("#exercise-score").textContent()).match(/(\d+) of (\d+)/).slice(1).map(Number);
+  const code = await page.getByRole("textbox", { name: "Result code", exact: true }).inputValue();
+  await page.context().close();
+  return { name, right, asked, code };
+}
+
+test("two students of an exercise made in the dialog answer differently: two codes, and Check results gives both names with their pages' scores", async () => {
+  // The last task the views declare, 8 random keys, seed 5, keys of their own, concept questions.
+  const made = exerciseOf(tasks().at(-1));
+  const { page } = await open();
+  await openDialog(page);
+  await make(page, made);
+  const fragment = await page.locator("#exercise-fragment").inputValue();
+  assert.ok((await page.getByRole("textbox", { name: "Exercise link" }).inputValue()).startsWith(pageUrl()), "the link is not to this page");
+  const ada = await doExercise(fragment, "Ada", (choices) => choices.first());
+  const min = await doExercise(fragment, "김민준", (choices) => choices.last());
+  assert.notEqual(ada.code, min.code);
+  assert.notDeepEqual([ada.right, ada.asked], [min.right, min.asked], "the two students scored alike: the test shows little");
+  await page.getByRole("textbox", { name: "Result codes" }).fill(`${ada.code}\n${min.code}\n${changed(min.code)}`);
+  await page.getByRole("button", { name: "Check", exact: true }).click();
+  const seen = await page.evaluate(results);
+  assert.deepEqual(seen.groups.map((g) => g.replace(/:.*/, "")), ["This exercise"]);
+  assert.deepEqual(seen.rows.map((r) => [r.name, r.cells[0]]), [ada, min].map((s) => [s.name, `${s.right} of ${s.asked}`]));
+  assert.deepEqual(seen.unread.map((u) => [u[0], WORDS.en.invalid.test(u[2])]), [["3", true]]);
+});
 
 test("the table a screen reader reads: a caption, column and row headers, and each mark a word", async () => {
   const { page } = await open();
