@@ -138,8 +138,8 @@ test("two students of an exercise made in the dialog answer differently: two cod
   assert.deepEqual(seen.unread.map((u) => [u[0], WORDS.en.invalid.test(u[2])]), [["3", true]]);
 });
 
-test("the table a screen reader reads: a caption, column and row headers, and each mark a word", async () => {
-  const { page } = await open();
+test("the table a screen reader reads: a caption, column and row headers, and each mark a word; axe clean in the dark too", async () => {
+  const { page } = await open({ colorScheme: "dark" });
   await checkResults(page, "en", students.map((s) => s.code).join("\n"));
   const seen = await page.evaluate(results);
   assert.match(seen.caption, /^Results: 3 students, 1 exercise\./);
@@ -150,6 +150,7 @@ test("the table a screen reader reads: a caption, column and row headers, and ea
   // The symbols are hidden from screen readers, which hear the words alone.
   const hidden = await page.locator("#exercise-check .marks li > span:not(.sr-only)").evaluateAll((all) => all.every((s) => s.getAttribute("aria-hidden") === "true"));
   assert.ok(hidden);
+  assert.deepEqual(await axeViolations(page, {}, "#exercise-check"), []);
 });
 
 test("where the dialog holds an exercise, a code of another is named so, in a group of its own", async () => {
