@@ -225,6 +225,8 @@ function printed() {
     outside: shown.map((e) => e.id || e.textContent.slice(0, 30)),
     table: seen(table), right: table.getBoundingClientRect().right, width: document.documentElement.clientWidth,
     scroll: document.documentElement.scrollWidth,
+    // The dialog's shade would print grey over the whole sheet.
+    backdrop: getComputedStyle(table.closest("dialog"), "::backdrop").backgroundColor,
   };
 }
 
@@ -239,6 +241,6 @@ test("printed while shown, the results table alone fits an A4 page's width: no c
   await page.setViewportSize({ width, height: 1000 });
   await page.emulateMedia({ media: "print" });
   const p = await page.evaluate(printed);
-  assert.deepEqual([p.controls, p.outside], [[], []]);
+  assert.deepEqual([p.controls, p.outside, p.backdrop], [[], [], "rgba(0, 0, 0, 0)"]);
   assert.ok(p.table && p.right <= p.width && p.scroll <= width, JSON.stringify(p));
 });
