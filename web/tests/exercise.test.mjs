@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { before, test } from "node:test";
 import * as Engine from "../src/engine.js";
 import * as E from "../src/exercise/exercise.js";
+import WORDS from "../src/exercise/words.js";
 import { KINDS } from "../src/presets.js";
 import { pageViews } from "./engine_module.mjs";
 
@@ -28,6 +29,18 @@ test("the views declare tasks, each with its words in both languages, and concep
   assert.deepEqual(E.PRESETS, KINDS.filter((k) => k !== "one"));
   const concepts = E.runOf(exerciseOf(all[0]), "Ada", Engine).questions.filter((q) => q.kind === "concept");
   assert.ok(concepts.length >= 1);
+});
+
+test("the exercise's own words: both languages have every one, of the same kind", () => {
+  const gaps = [];
+  const walk = (en, ko, path) => {
+    for (const key of new Set([...Object.keys(en), ...Object.keys(ko)])) {
+      if (!(key in en) || !(key in ko) || typeof en[key] !== typeof ko[key]) gaps.push(`${path}${key}`);
+      else if (typeof en[key] === "object") walk(en[key], ko[key], `${path}${key}.`);
+    }
+  };
+  walk(WORDS.en, WORDS.ko, "");
+  assert.deepEqual(gaps, []);
 });
 
 test("an exercise is written into the fragment and read back whole, for every task; anything edited is refused", () => {
