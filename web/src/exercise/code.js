@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The result code a student hands in: short text for an email or a form,
-// "heapstepper:" (no hyphen, where a line could break) then base64url of these bytes:
-//   the format (one byte), the page's version (its length, then UTF-8), the
-//   length of the rest; in format 1 the rest is the exercise as the page
-//   writes it (its base64url packed six bits a character), the name as typed
-//   (UTF-8) and the answers, an answer a byte where it is a small number;
-//   then a CRC-32 of all before it.
+// "heapstepper:" (no hyphen, where a line could break) then base64url of
+// these bytes: the format (one byte), the page's version (its length, then
+// UTF-8), the length of the rest; in format 1 the rest is the exercise as the
+// page writes it (its base64url packed six bits a character), the name as
+// typed (UTF-8) and the answers, an answer a byte where it is a small number;
+// then a CRC-32 of all before it.
 // Every later format keeps the first three fields, so that any version of the
-// page can say which version made a code, and find where it ends. The CRC catches any one character
-// changed and any two neighbours swapped (both change at most 24 bits in a
-// row, fewer than its 32), and nearly every other edit; it proves no author.
+// page can say which version made a code, and find where it ends. The CRC
+// catches any one character changed and any two neighbours swapped (an error
+// of at most 12 bits in a row, which never divides its polynomial), and all
+// but about one in 2^32 of other edits; it proves no author.
 import { decodeExercise, encodeExercise, PAGE_VERSION, sameExercise } from "./exercise.js";
 
 export const PREFIX = "heapstepper:";
