@@ -170,3 +170,27 @@ test("in Korean, at every layout size: the question and its choices in view besi
     }
   }
 });
+
+test("the language switched mid-exercise relabels the question; a slot clicked in the tree answers it, once", async () => {
+  const { page, problems } = await open();
+  const declared = E.tasks().at(-1);
+  const ex = { view: declared.view.id, task: declared.task.id, n: 8, preset: "random", seed: 5, own: false, concepts: false };
+  const questions = E.questionsOf(ex, "Noor", Engine);
+  await page.goto(page.url().replace(/#.*$/, "") + `#${E.encodeExercise(ex)}`);
+  await page.waitForSelector("body[data-ready=true]");
+  await page.getByRole("textbox", { name: WORDS.en.name }).fill("Noor");
+  await page.keyboard.press("Enter");
+  await page.locator("#lang-ko").click();
+  const q = region(page, "ko");
+  assert.ok(await q.isVisible(), "no region named in Korean");
+  assert.equal(await q.locator("h3").textContent(), WORDS.ko.questionOf(1, questions.length));
+  assert.deepEqual(await q.getByRole("button").allTextContents(), questions[0].choices.map((c) => WORDS.ko.choiceSlot(c)));
+  await page.locator(`#tree g[data-slot="${questions[0].answer}"]`).click();
+  assert.equal(await page.locator("#question-verdict").textContent(), WORDS.ko.right);
+  // Asked once: the slot clicked again changes nothing.
+  await page.locator(`#tree g[data-slot="${questions[0].answer}"]`).click();
+  assert.equal(await page.locator("#question-next").textContent(), WORDS.ko.next);
+  await page.keyboard.press("Enter");
+  assert.equal(await q.locator("h3").textContent(), WORDS.ko.questionOf(2, questions.length));
+  assert.deepEqual(problems, []);
+});

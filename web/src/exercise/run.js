@@ -203,6 +203,10 @@ function onKey(e) {
   } else if (asking && e.key === "Enter" && state.typed !== "") {
     consume();
     answerTyped();
+  } else if (state.phase === "verdict" && e.key === "Enter" && t.tagName !== "BUTTON") {
+    // Wherever focus went (a slot clicked in the tree), Enter goes on as Next question does.
+    consume();
+    showQuestion();
   } else if (e.key === " " && t.tagName === "BUTTON") {
     // The page takes Space from every button, to play: here it presses the button.
     consume();
@@ -307,5 +311,6 @@ export function wire() {
   $("question-next").addEventListener("click", () => showQuestion());
   $("result-copy").addEventListener("click", copyCode);
   $("exercise-other-name").addEventListener("click", () => { store(lastKey(state.ex), ""); askName(); });
-  for (const id of ["lang-ko", "lang-en"]) $(id).addEventListener("click", relabel);
+  // The page's words are applied with its language on the root element: the panel's follow.
+  new MutationObserver(relabel).observe(document.documentElement, { attributes: true, attributeFilter: ["lang"] });
 }
