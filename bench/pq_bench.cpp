@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "heap/priority_queue.h"
+#include "run_registered.h"
 #include "user_workloads.h"
 #include "workloads.h"
 
@@ -271,14 +272,5 @@ int main(int argc, char** argv)
     Register<CountStd, true>("count_priority_queue");
     Register<CountOurs, true>("count_heap_priority_queue");
     Register<CountOursCheap, true>("count_heap_priority_queue_cheap");
-    benchmark::AddCustomContext("compiler", HEAP_BENCH_COMPILER);
-    benchmark::AddCustomContext("build_type", HEAP_BENCH_BUILD_TYPE);
-    benchmark::AddCustomContext("flags", HEAP_BENCH_FLAGS);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegistered(argc, argv);
 }

@@ -9,36 +9,14 @@
 # usage: bench/pq_run.sh OUT [pq_bench arguments, e.g. --benchmark_filter=...]
 set -eu
 cd "$(dirname "$0")/.."
+. bench/rounds.sh
 out=$1
 shift
-runs=${RUNS:-3}
-reps=${REPS:-7}
-builds="bench bench-o2 bench-clang bench-clang-o2"
-pin=""
-if [ -n "${BENCH_CPUS:-}" ]; then
-  pin="taskset -c $BENCH_CPUS"
-fi
-for preset in $builds; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --target pq_bench
-done
+REPS=${REPS:-7}
+build_all pq_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run=1
-while [ "$run" -le "$runs" ]; do
-  for preset in $builds; do
-    echo "run $run of $runs: $preset"
-    mkdir -p "$work/$preset"
-    $pin "build/$preset/bench/pq_bench" --benchmark_repetitions="$reps" --benchmark_min_time=0.05 \
-      --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
-      --benchmark_out="$work/$preset/run-$(printf %02d "$run").json" --benchmark_out_format=json "$@" >/dev/null
-  done
-  run=$((run + 1))
-done
-dirs=""
-for preset in $builds; do
-  dirs="$dirs $work/$preset"
-done
-# shellcheck disable=SC2086 # mktemp's directory has no spaces
-python3 bench/pq_report.py "$out" $dirs
+rounds "$work" pq_bench "$@"
+# shellcheck disable=SC2046 # mktemp's directory has no spaces
+python3 bench/pq_report.py "$out" $(build_dirs "$work")
 echo "wrote $out and its tables"

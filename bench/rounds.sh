@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=sh
-# Sourced by run.sh and meld_run.sh: the four builds, GCC and Clang each at
+# Sourced by run.sh, meld_run.sh and pq_run.sh: the four builds, GCC and Clang each at
 # -O3 (Release) and -O2 (RelWithDebInfo), and the rounds in which they take
-# turns. RUNS is the number of rounds (3); BENCH_CPUS pins every run to those
-# CPUs with taskset.
+# turns. RUNS is the number of rounds (3), REPS the times each case runs in a
+# round (15); BENCH_CPUS pins every run to those CPUs with taskset.
 builds="bench bench-o2 bench-clang bench-clang-o2"
 
 # requires "TOOL..." "PACKAGE...": stops, with nothing run, where a tool is missing.
@@ -25,7 +25,7 @@ build_all() {
 }
 
 # rounds WORK PROGRAM ARG...: runs bench/PROGRAM of each build into
-# WORK/PRESET/run-NN.json, every case 15 times a run with the contenders
+# WORK/PRESET/run-NN.json, every case REPS times a run with the contenders
 # interleaved, the builds taking turns within each round; ARG... go to PROGRAM.
 rounds() {
   work=$1 program=$2
@@ -39,7 +39,7 @@ rounds() {
     for preset in $builds; do
       echo "run $run of ${RUNS:-3}: $preset"
       mkdir -p "$work/$preset"
-      $pin "build/$preset/bench/$program" --benchmark_repetitions=15 --benchmark_min_time=0.05 \
+      $pin "build/$preset/bench/$program" --benchmark_repetitions="${REPS:-15}" --benchmark_min_time=0.05 \
         --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
         --benchmark_out="$work/$preset/run-$(printf %02d "$run").json" --benchmark_out_format=json "$@" >/dev/null
     done

@@ -89,6 +89,10 @@ private:
     T key_;
     // At most 64: a right path of floor(log2(n + 1)) nodes.
     unsigned char s_;
+    // s of the left child, kept here so that a leftist meld need not read
+    // the left child, a node it otherwise never touches: a cache miss a
+    // level. It takes the padding after s_ where there is some (int keys).
+    unsigned char left_s_ = 0;
     // Scratch, meaningful only within one operation: a skew meld's note of
     // the tree a node came from, a copy's note of which subtree it is in.
     unsigned char mark_ = 0;
@@ -451,7 +455,6 @@ private:
         Tracer().compared(a, b, higher);
         return higher;
     }
-    static int S(const Node* node) noexcept { return node == nullptr ? 0 : node->s_; }
 
     // The leftist meld, as the rules read: nothing is written until the
     // inner meld is back, so a comparison that throws finds both trees as
@@ -469,17 +472,24 @@ private:
         Tracer().stays(static_cast<const Node&>(*a), static_cast<const Node&>(*b));
         Tracer().descends(static_cast<const Node&>(*a), static_cast<const Node*>(a->right_),
                           static_cast<const Node&>(*b));
-        a->right_ = Meld(a->right_, b, std::false_type());
-        Tracer().relinked(static_cast<const Node&>(*a), static_cast<const Node*>(a->right_));
-        const int left = S(a->left_);
-        const int right = S(a->right_);
+        Node* const right_tree = Meld(a->right_, b, std::false_type());
+        a->right_ = right_tree;
+        Tracer().relinked(static_cast<const Node&>(*a), static_cast<const Node*>(right_tree));
+        // The inner meld's root, never empty as b is not, has just been
+        // read or written: its s costs no miss.
+        const int left = a->left_s_;
+        const int right = right_tree->s_;
         Tracer().s_compared(static_cast<const Node&>(*a), left, right, left < right);
+        int s = right;
         if (left < right) {
-            std::swap(a->left_, a->right_);
+            a->right_ = a->left_;
+            a->left_ = right_tree;
+            a->left_s_ = static_cast<unsigned char>(right);
+            s = left;
             Tracer().children_swapped(static_cast<const Node&>(*a));
         }
-        a->s_ = static_cast<unsigned char>(S(a->right_) + 1);
-        Tracer().s_written(static_cast<const Node&>(*a), S(a));
+        a->s_ = static_cast<unsigned char>(s + 1);
+        Tracer().s_written(static_cast<const Node&>(*a), s + 1);
         return a;
     }
 
@@ -574,6 +584,7 @@ private:
             if (from != nullptr) {
                 made = nullptr;
                 Node* const node = new Node(typename Node::Made(), from->s_, from->key_);
+                node->left_s_ = from->left_s_;
                 node->mark_ = 0;
                 node->left_ = const_cast<Node*>(from);  // never written through
                 node->right_ = up;

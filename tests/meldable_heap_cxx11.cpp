@@ -6,27 +6,16 @@
 // a final one and a function, and with a hook of the user's; what they give
 // is checked.
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
+#include "cxx11_check.h"
 #include "heap/meldable_heap.h"
 
 namespace {
 
-int failures = 0;
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
-
-struct ByValue {
-    bool operator()(const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) const { return *a < *b; }
-};
+using cxx11::ByValue;
+using cxx11::Check;
 struct Final final {
     bool operator()(int a, int b) const { return a > b; }
 };
@@ -118,8 +107,5 @@ int main()
     Check(root->key() == 2 && root->left()->key() == 1 && root->right() == nullptr && root->s() == 0,
           "the tree, read through root()");
 
-    if (failures == 0) {
-        std::printf("ok\n");
-    }
-    return failures == 0 ? 0 : 1;
+    return cxx11::Result();
 }

@@ -223,6 +223,27 @@ TYPED_TEST(MeldableHeapValue, ACopyIsTheSameTreeAndOfItsOwn)
     EXPECT_EQ(Text(TypeParam(TypeParam())), ".");
 }
 
+// A copy must carry all a meld reads of a node, what a reader sees of it
+// and what it does not: from then on, the two meld alike.
+TYPED_TEST(MeldableHeapValue, ACopyMeldsAsTheOriginalDoes)
+{
+    auto original = Some<TypeParam>();
+    TypeParam copy(original);
+    auto other = Pushed<TypeParam>({4, 6, 1, 8});
+    TypeParam other_copy(other);
+    original.merge(other);
+    copy.merge(other_copy);
+    EXPECT_EQ(Text(copy), Text(original));
+    for (const int key : {3, 8, 0, 5, 9}) {
+        original.push(key);
+        copy.push(key);
+        ASSERT_EQ(Text(copy), Text(original)) << "push " << key;
+        original.pop();
+        copy.pop();
+        ASSERT_EQ(Text(copy), Text(original)) << "pop after " << key;
+    }
+}
+
 TYPED_TEST(MeldableHeapValue, AMoveTakesTheTreeAndLeavesNothing)
 {
     auto from = Some<TypeParam>();
