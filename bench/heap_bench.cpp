@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "run_registered.h"
 #include "workloads.h"
 
 namespace {
@@ -66,14 +67,5 @@ int main(int argc, char** argv)
     Register<OurHeap>();
     Register<StdQueue>();
     Register<StdHeapAlgorithms>();
-    benchmark::AddCustomContext("compiler", HEAP_BENCH_COMPILER);
-    benchmark::AddCustomContext("build_type", HEAP_BENCH_BUILD_TYPE);
-    benchmark::AddCustomContext("flags", HEAP_BENCH_FLAGS);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegistered(argc, argv);
 }

@@ -12,41 +12,14 @@
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=hold).
 set -eu
 cd "$(dirname "$0")/.."
-for tool in python3 gnuplot clang++; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "run.sh: $tool is not installed (apt-get install python3 gnuplot-nox clang); nothing was run" >&2
-    exit 1
-  fi
-done
-runs=${RUNS:-3}
-builds="bench bench-o2 bench-clang bench-clang-o2"
-pin=""
-if [ -n "${BENCH_CPUS:-}" ]; then
-  pin="taskset -c $BENCH_CPUS"
-fi
-for preset in $builds; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-done
+. bench/rounds.sh
+requires "python3 gnuplot clang++" "python3 gnuplot-nox clang"
+build_all all
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run=1
-while [ "$run" -le "$runs" ]; do
-  for preset in $builds; do
-    echo "run $run of $runs: $preset"
-    mkdir -p "$work/$preset"
-    $pin "build/$preset/bench/heap_bench" --benchmark_repetitions=15 --benchmark_min_time=0.05 \
-      --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
-      --benchmark_out="$work/$preset/run-$(printf %02d "$run").json" --benchmark_out_format=json "$@" >/dev/null
-  done
-  run=$((run + 1))
-done
-dirs=""
-for preset in $builds; do
-  dirs="$dirs $work/$preset"
-done
-# shellcheck disable=SC2086 # mktemp's directory has no spaces
-python3 bench/report.py "$work" $dirs
+rounds "$work" heap_bench "$@"
+# shellcheck disable=SC2046 # mktemp's directory has no spaces
+python3 bench/report.py "$work" $(build_dirs "$work")
 gnuplot -e "data='$work/benchmarks.dat'; out='$work/benchmarks.svg'" bench/plot.gp
 python3 bench/report.py --check "$work"
 mv "$work/benchmark-results.json" "$work/benchmark-results.md" "$work/benchmarks.dat" "$work/benchmarks.svg" docs/

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // heap::leftist_heap and heap::skew_heap: priority queues made of linked
-// nodes, so that two of them merge in O(log n) by relinking, where a binary
-// heap in an array must move every key of one into the other. The top is
+// nodes, so that two of them merge in O(log n) (amortised, in a skew heap)
+// by relinking, where a binary heap in an array must move every key of one
+// into the other. The top is
 // the largest key under Compare, as in std::priority_queue: std::greater
 // gives the textbooks' min trees. One node is allocated a key, in push and
 // emplace; merge and pop allocate nothing.
@@ -88,6 +89,10 @@ private:
     T key_;
     // At most 64: a right path of floor(log2(n + 1)) nodes.
     unsigned char s_;
+    // s of the left child, kept here so that a leftist meld need not read
+    // the left child, a node it otherwise never touches: a cache miss a
+    // level. It takes the padding after s_ where there is some (int keys).
+    unsigned char left_s_ = 0;
     // Scratch, meaningful only within one operation: a skew meld's note of
     // the tree a node came from, a copy's note of which subtree it is in.
     unsigned char mark_ = 0;
@@ -97,10 +102,11 @@ private:
 // of a meld, on the nodes themselves; this one, the default, does nothing,
 // and a heap with it is a heap without one: its members are empty inline
 // functions, and it takes no room in the heap. A hook is called on the heap
-// it belongs to (trace() gives it back) and must not throw.
+// it belongs to (trace() gives it back) and must not throw; one of a user's
+// may derive from this one and declare only the events it wants.
 //
-// The events, in the order they come. N is meld_node<T>, each node given
-// by reference or, where it may be empty, by pointer:
+// The events, in the order they come. N is const meld_node<T>, each node
+// given by reference or, where it may be empty, by pointer:
 //   node_made(N& x)            push or emplace has made x, not yet melded.
 //   pops(N& root)              pop takes root out; its children are melded
 //                              next, and it is freed when that is done.
@@ -139,10 +145,16 @@ private:
 //     s_written(N& root, int s)     s(root) = s(root.right) + 1.
 //   meld_ends(N* root)         the meld is done; root is its whole tree.
 //
-// Each event comes after what it names is done: a node's links and s are as
-// the event leaves them. Until meld_ends, the heap's root() is the one it had
-// before the meld; the trees under meld_begins' roots, relinked as the
-// events say, are the whole of what is melded. A comparison that throws ends
+// Each event comes after what it names is done: the nodes it names have the
+// links and s it leaves them with. So a reader that copies the two trees at
+// meld_begins and applies each relink, swap and s written has the meld's
+// whole picture at every event. Read from the nodes themselves during a
+// meld, a leftist tree is stale above the level being relinked (a node can
+// be reached from its old parent and from its new one until the old one is
+// relinked in turn); a skew meld's is the two trees until the first
+// descends, then the tree under the first root that stayed and the one
+// under the last descends' other. Until meld_ends,
+// the heap's root() is the one it had before. A comparison that throws ends
 // the events with no meld_ends: the trees are as meld_begins saw them.
 // Copies, clear() and destruction call no hook.
 struct no_meld_trace {
@@ -443,7 +455,6 @@ private:
         Tracer().compared(a, b, higher);
         return higher;
     }
-    static int S(const Node* node) noexcept { return node == nullptr ? 0 : node->s_; }
 
     // The leftist meld, as the rules read: nothing is written until the
     // inner meld is back, so a comparison that throws finds both trees as
@@ -461,17 +472,24 @@ private:
         Tracer().stays(static_cast<const Node&>(*a), static_cast<const Node&>(*b));
         Tracer().descends(static_cast<const Node&>(*a), static_cast<const Node*>(a->right_),
                           static_cast<const Node&>(*b));
-        a->right_ = Meld(a->right_, b, std::false_type());
-        Tracer().relinked(static_cast<const Node&>(*a), static_cast<const Node*>(a->right_));
-        const int left = S(a->left_);
-        const int right = S(a->right_);
+        Node* const right_tree = Meld(a->right_, b, std::false_type());
+        a->right_ = right_tree;
+        Tracer().relinked(static_cast<const Node&>(*a), static_cast<const Node*>(right_tree));
+        // The inner meld's root, never empty as b is not, has just been
+        // read or written: its s costs no miss.
+        const int left = a->left_s_;
+        const int right = right_tree->s_;
         Tracer().s_compared(static_cast<const Node&>(*a), left, right, left < right);
+        int s = right;
         if (left < right) {
-            std::swap(a->left_, a->right_);
+            a->right_ = a->left_;
+            a->left_ = right_tree;
+            a->left_s_ = static_cast<unsigned char>(right);
+            s = left;
             Tracer().children_swapped(static_cast<const Node&>(*a));
         }
-        a->s_ = static_cast<unsigned char>(S(a->right_) + 1);
-        Tracer().s_written(static_cast<const Node&>(*a), S(a));
+        a->s_ = static_cast<unsigned char>(s + 1);
+        Tracer().s_written(static_cast<const Node&>(*a), s + 1);
         return a;
     }
 
@@ -566,6 +584,7 @@ private:
             if (from != nullptr) {
                 made = nullptr;
                 Node* const node = new Node(typename Node::Made(), from->s_, from->key_);
+                node->left_s_ = from->left_s_;
                 node->mark_ = 0;
                 node->left_ = const_cast<Node*>(from);  // never written through
                 node->right_ = up;

@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
-// heap::priority_queue: std::priority_queue's interface on the sink of
-// max_heap.h's MaxHeap, for code that wants that speed without rewriting its
-// call sites. It grows as its container does and writes nothing.
+// heap::priority_queue: std::priority_queue's interface, for code that wants
+// more speed without rewriting its call sites. It grows as its container does
+// and writes nothing.
 //
 // The layout is std's: the root is index 0 and the children of i are 2i+1
-// and 2i+2. The top is the largest element under Compare, as in std. The
-// sink is a copy of MaxHeap's, adapted to that layout and to the comparator,
-// rather than a call into it: MaxHeap stays one file to copy, and a test holds
-// the two to the same moves.
+// and 2i+2. The top is the largest element under Compare, as in std. A
+// removal takes one of two paths, chosen by what a comparison costs:
+// - keys cheap to compare (arithmetic, enums, pointers, and pairs, tuples and
+//   small trivially copyable aggregates of them, under std::less or
+//   std::greater; or any order the user declares cheap with
+//   heap::cheap_to_compare) take max_heap.h's faster sink, adapted to this
+//   layout: it compares more often than std, without branching;
+// - every other key or order takes the path with the fewest comparisons:
+//   the hole goes down to a leaf with one comparison a level, and the key
+//   climbs back from there, as std's pop_heap does, so it compares no more
+//   often than std.
+// Either way `c` is a heap under `comp` after every operation, though equal
+// keys under an order that is not total may leave in another order than
+// std's on the first path.
 //
 // Should a comparison or a move throw, push, emplace and pop leave the queue
 // as it was (the strong guarantee), as long as a move that throws leaves its
@@ -20,6 +30,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,13 +42,21 @@
 #define HEAP_PRIORITY_QUEUE_NODISCARD
 #endif
 
+// A condition the compiler is told is almost always false, where it can be
+// told: the other way is then laid out as the straight path.
+#if defined(__GNUC__) || defined(__clang__)
+#define HEAP_PRIORITY_QUEUE_RARELY(x) __builtin_expect(static_cast<long>(static_cast<bool>(x)), 0L)
+#else
+#define HEAP_PRIORITY_QUEUE_RARELY(x) (x)
+#endif
+
 namespace heap {
 
 namespace detail {
 
 // The orders the faster sink is used with: comparisons that cost nothing and
 // do nothing but compare, so reading keys ahead and comparing more of them
-// than the plain loop does is only a gain.
+// than std does is only a gain.
 template <class Compare, class T>
 struct IsPlainOrder : std::false_type {
 };
@@ -55,6 +74,35 @@ template <class T>
 struct IsPlainOrder<std::greater<>, T> : std::true_type {
 };
 #endif
+
+template <bool... B>
+struct All : std::true_type {
+};
+template <bool First, bool... Rest>
+struct All<First, Rest...> : std::integral_constant<bool, First && All<Rest...>::value> {
+};
+
+// Keys made of the language's own scalars, whose < and > neither throw nor
+// cost more than a few instructions: pairs and tuples of them too, though
+// neither is trivially copyable.
+template <class T>
+struct IsBuiltinKey : std::integral_constant<bool, std::is_arithmetic<T>::value || std::is_enum<T>::value ||
+                                                       std::is_pointer<T>::value> {
+};
+template <class A, class B>
+struct IsBuiltinKey<std::pair<A, B>> : All<IsBuiltinKey<A>::value, IsBuiltinKey<B>::value> {
+};
+template <class... Ts>
+struct IsBuiltinKey<std::tuple<Ts...>> : All<IsBuiltinKey<Ts>::value...> {
+};
+
+// Keys cheap to copy into registers: the above, or any small trivially
+// copyable aggregate.
+template <class T>
+struct IsCheapKey
+    : std::integral_constant<bool, (IsBuiltinKey<T>::value || std::is_trivially_copyable<T>::value) &&
+                                       sizeof(T) <= 16> {
+};
 
 template <class...>
 struct Void {
@@ -129,6 +177,64 @@ struct Calls<Compare, T,
              typename Void<decltype(static_cast<bool>(std::declval<Compare&>()(
                  std::declval<const T&>(), std::declval<const T&>())))>::type> : std::true_type {
 };
+// comp(a, b) on the cheap path: Choose for the faster sink's choices
+// between children, Test elsewhere. A pair of scalars under std::less or
+// std::greater is compared as the standard says, first members then second,
+// but as C++11 words it: C++20's <, through <=>, compiles to more branches.
+// Where the sink chooses, a tie of the first members is taken as rare, as
+// it is for times and distances: a branch on it is then almost never
+// mispredicted, and the first members' order alone is chosen without one.
+template <class Compare, class T, class = void>
+struct Cheaply {
+    template <class A, class B>
+    static bool Choose(const Compare& comp, const A& a, const B& b)
+    {
+        return comp(a, b);
+    }
+    template <class A, class B>
+    static bool Test(const Compare& comp, const A& a, const B& b)
+    {
+        return comp(a, b);
+    }
+};
+// kLess: std::less's order; otherwise std::greater's, the pairs swapped.
+template <bool kLess>
+struct PairOrder {
+    template <class Compare, class P>
+    static bool Choose(const Compare& /*comp*/, const P& x, const P& y)
+    {
+        const P& a = kLess ? x : y;
+        const P& b = kLess ? y : x;
+        if (HEAP_PRIORITY_QUEUE_RARELY(!(a.first < b.first) && !(b.first < a.first))) {
+            return a.second < b.second;
+        }
+        return a.first < b.first;
+    }
+    template <class Compare, class P>
+    static bool Test(const Compare& /*comp*/, const P& x, const P& y)
+    {
+        const P& a = kLess ? x : y;
+        const P& b = kLess ? y : x;
+        return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+    }
+};
+template <class A, class B>
+using IfBuiltinPair = typename std::enable_if<IsBuiltinKey<std::pair<A, B>>::value>::type;
+template <class A, class B>
+struct Cheaply<std::less<std::pair<A, B>>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<true> {
+};
+template <class A, class B>
+struct Cheaply<std::greater<std::pair<A, B>>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<false> {
+};
+#if __cplusplus >= 201402L
+template <class A, class B>
+struct Cheaply<std::less<>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<true> {
+};
+template <class A, class B>
+struct Cheaply<std::greater<>, std::pair<A, B>, IfBuiltinPair<A, B>> : PairOrder<false> {
+};
+#endif
+
 template <class T, class = void>
 struct HasLess : std::false_type {
 };
@@ -178,10 +284,12 @@ template <class Compare, class T>
 struct NothrowOrder : std::false_type {
 };
 template <class T>
-struct NothrowOrder<std::less<T>, T> : NothrowLess<T> {
+struct NothrowOrder<std::less<T>, T>
+    : std::integral_constant<bool, NothrowLess<T>::value || IsBuiltinKey<T>::value> {
 };
 template <class T>
-struct NothrowOrder<std::greater<T>, T> : NothrowGreater<T> {
+struct NothrowOrder<std::greater<T>, T>
+    : std::integral_constant<bool, NothrowGreater<T>::value || IsBuiltinKey<T>::value> {
 };
 
 template <class It>
@@ -207,6 +315,15 @@ void Quietly(const Undo& undo) noexcept
 }
 
 }  // namespace detail
+
+// Declares an order cheap to call on two T, and free of effects, so that the
+// queue may compare more often than std to branch less: specialise it to
+// std::true_type, as for a captureless lambda over arithmetic members,
+//     template <> struct heap::cheap_to_compare<decltype(by_time), Event> : std::true_type {};
+// std::less and std::greater on keys cheap to copy need no declaration.
+template <class Compare, class T>
+struct cheap_to_compare : std::false_type {
+};
 
 template <class T, class Container = std::vector<T>,
           class Compare = std::less<typename Container::value_type>>
@@ -415,6 +532,7 @@ protected:
 
 private:
     using Difference = typename Container::difference_type;
+    using Ordered = detail::Cheaply<Compare, value_type>;
 
     void MakeHeap()
     {
@@ -491,32 +609,33 @@ private:
             Unclimb(last, i);
             c.pop_back();
         });
-        if (i > 0 && comp(At((i - 1) / 2), At(i))) {
+        if (i > 0 && Ordered::Test(comp, At((i - 1) / 2), At(i))) {
             value_type value = std::move(At(i));
             do {
                 At(i) = std::move(At((i - 1) / 2));
                 i = (i - 1) / 2;
-            } while (i > 0 && comp(At((i - 1) / 2), value));
+            } while (i > 0 && Ordered::Test(comp, At((i - 1) / 2), value));
             At(i) = std::move(value);
         }
         undo.Dismiss();
     }
 
-    // Everything below is MaxHeap's faster removal (max_heap.h says why
-    // there are two loops and how the chooser picks one), on indices shifted
-    // by one: MaxHeap's slot s is index s-1 here, so its slot 1 is index 0,
-    // and "key < x" is comp(key, x). The heap is the first n elements: pop's
-    // key, the last one, stays behind them while it sinks.
+    // A removal's sink, by what a comparison costs (the header's opening
+    // says why). The heap is the first n elements: pop's key, the last one,
+    // stays behind them while it sinks.
     //
-    // Where keys are not cheap to copy, where the order is not one known to
-    // be cheap and free of effects, or where the container hands out proxies,
-    // which have no address to load ahead, the plain loop alone. Asked only
+    // Cheap: keys cheap to copy under std::less or std::greater, or an order
+    // declared cheap, on a container whose elements have addresses to load
+    // ahead (not vector<bool>'s proxies), and keys that copy without
+    // throwing, since the faster sink copies them into registers. Asked only
     // where the queue removes, so that a queue may be declared while its key
     // type is not yet complete, as a member of that type, as std's may.
-    static constexpr bool Fast()
+    static constexpr bool Cheap()
     {
-        return std::is_trivially_copyable<value_type>::value && sizeof(value_type) <= 16 &&
-               detail::IsPlainOrder<Compare, value_type>::value &&
+        return (cheap_to_compare<Compare, value_type>::value ||
+                (detail::IsPlainOrder<Compare, value_type>::value &&
+                 detail::IsCheapKey<value_type>::value)) &&
+               std::is_nothrow_copy_constructible<value_type>::value &&
                std::is_same<reference, value_type&>::value;
     }
 
@@ -528,13 +647,17 @@ private:
             detail::Orders<Compare, value_type>::value,
             "heap::priority_queue's comparator must take two keys and give a bool: keys are ordered by it "
             "alone");
-        return Sink(key, n, hole, std::integral_constant<bool, Fast()>());
+        return Sink(key, n, hole, std::integral_constant<bool, Cheap()>());
     }
-    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*fast*/)
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::false_type /*cheap*/)
     {
-        return SinkOneLevel(key, n, hole);
+        return SinkToLeaf(key, n, hole);
     }
-    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::true_type /*fast*/)
+    // MaxHeap's faster removal (max_heap.h says why there are two loops and
+    // how the chooser picks one), on indices shifted by one: MaxHeap's slot s
+    // is index s-1 here, so its slot 1 is index 0, and "key < x" is
+    // comp(key, x).
+    std::size_t Sink(const value_type& key, std::size_t n, std::size_t& hole, std::true_type /*cheap*/)
     {
         // Held here, not read at the container's end at every comparison.
         const value_type aside = key;
@@ -543,6 +666,40 @@ private:
         paths_repeat = (rest + 1) / 2 == (last_rest + 1) / 2;
         last_rest = rest;
         return rest;
+    }
+
+    // The fewest comparisons, which are std's own: first the path of larger
+    // children down to a leaf, one comparison a level; then, from the leaf,
+    // up that path while the key is larger, for where the key rests; only
+    // then the moves, each key between the root and the rest one level up.
+    // A comparison that throws has moved nothing.
+    std::size_t SinkToLeaf(const value_type& key, std::size_t n, std::size_t& hole)
+    {
+        std::size_t leaf = 0;
+        std::size_t depth = 0;
+        for (std::size_t j = 1; j < n; j = 2 * leaf + 1) {
+            // Of equal children the right one, as std's takes: equal keys
+            // leave in std's order too.
+            if (j + 1 < n && !comp(At(j + 1), At(j))) {
+                ++j;
+            }
+            leaf = j;
+            ++depth;
+        }
+        std::size_t rest = leaf;
+        while (rest > 0 && comp(At(rest), key)) {
+            rest = (rest - 1) / 2;
+            --depth;
+        }
+        // On 1-based numbers, rest's ancestor `d` levels up is (rest+1) >> d.
+        std::size_t i = 0;
+        const Report report(i, hole);
+        while (depth > 0) {
+            const std::size_t j = ((rest + 1) >> --depth) - 1;
+            At(i) = std::move(At(j));
+            i = j;
+        }
+        return i;
     }
 
     // Says, as a sink leaves, which index its hole is in.
@@ -568,10 +725,10 @@ private:
         std::size_t i = 0;
         const Report report(i, hole);
         for (std::size_t j = 1; j < n; j = 2 * i + 1) {
-            if (j + 1 < n && comp(At(j), At(j + 1))) {
+            if (j + 1 < n && Ordered::Test(comp, At(j), At(j + 1))) {
                 ++j;
             }
-            if (!comp(key, At(j))) {
+            if (!Ordered::Test(comp, key, At(j))) {
                 break;
             }
             At(i) = std::move(At(j));
@@ -580,24 +737,29 @@ private:
         return i;
     }
 
-    // A step that returns j leaves its report at i, the hole a level up: its
-    // keys are trivially copyable, so nothing can throw after it.
     std::size_t SinkTwoLevels(const value_type& key, std::size_t n, std::size_t& hole)
     {
-        using Ahead = const value_type;  // only keys cheap to copy come here: into registers
+        // Trivially copyable keys are copied into registers; others, such as
+        // pairs, are read in place: a pair's copy loads 16 bytes at once
+        // where its assignment stored 8 and 4, and waits for them (store
+        // forwarding fails).
+        using Ahead = typename std::conditional<std::is_trivially_copyable<value_type>::value,
+                                                const value_type, const value_type&>::type;
         std::size_t i = 0;
         const Report report(i, hole);
+        // The cache is asked ahead only for a heap larger than a core's L1
+        // cache (32 KiB on most): a smaller one is there already, and the
+        // requests would only take the sink's instructions.
+        const std::size_t ahead = n * sizeof(value_type) > 32768 ? n : 0;
         // While the hole has all four grandchildren, 4i+3 to 4i+6.
         while (4 * i + 6 < n) {
             // The next step reads among 8i+7 to 8i+14, the one after among
             // 16i+15 to 16i+30; only indices of the heap.
-            if (8 * i + 14 < n) {
-                Prefetch(8 * i + 7);
-                Prefetch(8 * i + 14);
+            if (8 * i + 14 < ahead) {
+                Prefetch(8 * i + 7, 8 * i + 14);
             }
-            if (16 * i + 30 < n) {
-                Prefetch(16 * i + 15);
-                Prefetch(16 * i + 30);
+            if (16 * i + 30 < ahead) {
+                Prefetch(16 * i + 15, 16 * i + 30);
             }
             const std::size_t ch = 2 * i + 1;
             Ahead left = At(ch);
@@ -607,24 +769,25 @@ private:
             Ahead g2 = At(2 * ch + 3);
             Ahead g3 = At(2 * ch + 4);
 
-            const auto go_right = static_cast<std::size_t>(comp(left, right));
-            const auto in_left = static_cast<std::size_t>(comp(g0, g1));
-            const std::size_t in_right = 2 + static_cast<std::size_t>(comp(g2, g3));
+            const auto go_right = static_cast<std::size_t>(Ordered::Choose(comp, left, right));
+            const auto in_left = static_cast<std::size_t>(Ordered::Choose(comp, g0, g1));
+            const std::size_t in_right = 2 + static_cast<std::size_t>(Ordered::Choose(comp, g2, g3));
             const std::size_t j = ch + go_right;
             const std::size_t k = 2 * ch + 1 + in_left + ((in_right - in_left) & (std::size_t{0} - go_right));
-            if (!comp(key, At(j))) {
+            if (!Ordered::Test(comp, key, At(j))) {
                 return i;
             }
             At(i) = std::move(At(j));
-            if (!comp(key, At(k))) {
-                return j;
+            i = j;
+            if (!Ordered::Test(comp, key, At(k))) {
+                return i;
             }
-            At(j) = std::move(At(k));
+            At(i) = std::move(At(k));
             i = k;
         }
         for (std::size_t j = 2 * i + 1; j < n; j = 2 * i + 1) {
-            j += static_cast<std::size_t>(j + 1 < n && comp(At(j), At(j + 1)));
-            if (!comp(key, At(j))) {
+            j += static_cast<std::size_t>(j + 1 < n && Ordered::Test(comp, At(j), At(j + 1)));
+            if (!Ordered::Test(comp, key, At(j))) {
                 break;
             }
             At(i) = std::move(At(j));
@@ -633,12 +796,19 @@ private:
         return i;
     }
 
-    void Prefetch(std::size_t i)
+    // Every cache line of indices first to last: both ends, and one a line
+    // between them, which keys of more than 4 bytes have.
+    void Prefetch(std::size_t first, std::size_t last)
     {
 #if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(std::addressof(At(i)));
+        constexpr std::size_t line = sizeof(value_type) < 64 ? 64 / sizeof(value_type) : 1;
+        for (std::size_t j = first; j < last; j += line) {
+            __builtin_prefetch(std::addressof(At(j)));
+        }
+        __builtin_prefetch(std::addressof(At(last)));
 #else
-        static_cast<void>(i);
+        static_cast<void>(first);
+        static_cast<void>(last);
 #endif
     }
 
@@ -734,3 +904,4 @@ struct uses_allocator<heap::priority_queue<T, Container, Compare>, Alloc>
 }  // namespace std
 
 #undef HEAP_PRIORITY_QUEUE_NODISCARD
+#undef HEAP_PRIORITY_QUEUE_RARELY

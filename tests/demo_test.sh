@@ -22,6 +22,7 @@ for program in maxheap_walk minqueue_drain meld_walk; do
   grep -q "==> $program" demo.log || fail "the demo showed no transcript of $program: $(cat demo.log)"
 done
 if grep -q '^-- pq_bench times' configure.log; then
-  cmake --build build/release --target pq_bench >bench.log 2>&1 || fail "pq_bench with $*: $(cat bench.log)"
+  cmake --build build/release --target pq_bench meld_bench >bench.log 2>&1 ||
+    fail "pq_bench and meld_bench with $*: $(cat bench.log)"
 fi
 echo "ok: configured with $*, the demo ran; $(grep -o 'pq_bench times .*' configure.log || echo 'no benchmarks')"

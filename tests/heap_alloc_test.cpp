@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How the heap uses memory: one allocation at construction, none afterwards,
-// and slots that cost nothing until they are written.
+// and slots that cost nothing until they are written. How the meldable heaps
+// do: one allocation a key pushed, and none to merge, pop, move or swap.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "heap/max_heap.h"
+#include "heap/meldable_heap.h"
 
 namespace {
 // Only allocations made while counting is on are counted, so GoogleTest's own stay out.
@@ -123,6 +125,49 @@ TEST(HeapMemory, LargeHeapCommitsOnlyTheSlotsItUses)
     } catch (const std::bad_alloc&) {
         GTEST_SKIP() << "no 4 GiB of address space to reserve (ulimit -v?)";
     }
+}
+
+template <class Heap>
+class MeldableHeapMemory : public ::testing::Test {
+};
+using MeldableHeaps = ::testing::Types<heap::leftist_heap<int>, heap::skew_heap<int>>;
+TYPED_TEST_SUITE(MeldableHeapMemory, MeldableHeaps);
+
+TYPED_TEST(MeldableHeapMemory, OneAllocationAKeyAndNoneToMergePopMoveOrSwap)
+{
+    TypeParam a;
+    TypeParam b;
+    EXPECT_EQ(AllocationsIn([&] {
+                  for (int key = 0; key < 1000; ++key) {
+                      a.push((key * 37) % 101);
+                      b.emplace(key % 2 == 0 ? key : -key);
+                  }
+              }),
+              2000);
+    EXPECT_EQ(AllocationsIn([&] { a.merge(b); }), 0);
+    TypeParam copy;
+    EXPECT_EQ(AllocationsIn([&] { copy = a; }), 2000);
+    EXPECT_EQ(AllocationsIn([&] {
+                  TypeParam another(copy);
+                  another.pop();
+              }),
+              2000);
+    EXPECT_EQ(AllocationsIn([&] {
+                  for (int k = 0; k < 500; ++k) {
+                      a.pop();
+                  }
+              }),
+              0);
+    EXPECT_EQ(AllocationsIn([&] {
+                  TypeParam moved(std::move(a));
+                  EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): a moved-from heap is empty
+                  EXPECT_EQ(moved.size(), 1500U);
+                  copy = std::move(moved);
+                  EXPECT_TRUE(moved.empty());  // NOLINT(bugprone-use-after-move)
+                  swap(copy, b);
+                  b.clear();
+              }),
+              0);
 }
 
 }  // namespace

@@ -4,28 +4,17 @@
 // more in libstdc++'s debug mode. Every member is instantiated, for a key
 // that can be copied, for one that can only be moved and for vector<bool>'s
 // proxies, and what they give is checked.
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "cxx11_check.h"
 #include "heap/priority_queue.h"
 
 namespace {
 
-int failures = 0;
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
-
-struct ByValue {
-    bool operator()(const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) const { return *a < *b; }
-};
+using cxx11::ByValue;
+using cxx11::Check;
 
 // A comparator that takes its address away: debug mode's heap algorithms
 // need it, and an empty queue must run none of them.
@@ -91,8 +80,5 @@ int main()
     bits.pop();
     Check(!bits.top() && bits.size() == 2, "then false");
 
-    if (failures == 0) {
-        std::printf("ok\n");
-    }
-    return failures == 0 ? 0 : 1;
+    return cxx11::Result();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // heap::priority_queue against std::priority_queue on random operations, for
-// each kind of key and order it promises to take; against MaxHeap move for
-// move, since its sink is a copy of MaxHeap's; and std's interface, as the
+// each kind of key and order it promises to take; held to std's tops and to
+// the heap property after every operation on either sink, and to no more
+// comparisons than std's where comparing costs; and std's interface, as the
 // standard words it: what it constructs from and what it deduces, from the
 // same arguments as std or, where this library's std lacks a guide, the
 // standard's own type.
@@ -18,8 +19,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "cout_capture.h"
-#include "heap/max_heap.h"
 #include "heap/priority_queue.h"
 #include "plain_heap.h"
 
@@ -248,37 +247,15 @@ TYPED_TEST(AgainstStd, FromARange)
     }
 }
 
-// --- Move for move against MaxHeap: the same keys in, MaxHeap's slot s+1
-// holding what index s of the container holds, after every operation. A
-// queue over greater is held to a MaxHeap of the negated keys.
+// --- Held to std after every operation, on either path: the container is a
+// heap under the order, and the top is std's (an equal key may stand in its
+// place), over scripts of many ties, of wide keys and of sorted ones.
 
 template <class Key, class Compare>
 struct Exposed : heap::priority_queue<Key, std::vector<Key>, Compare> {
+    using heap::priority_queue<Key, std::vector<Key>, Compare>::priority_queue;
     using heap::priority_queue<Key, std::vector<Key>, Compare>::c;
-};
-
-template <class Key, class Compare>
-struct Twin {
-    static Key ForMaxHeap(const Key& key)
-    {
-        if constexpr (std::is_same_v<Compare, std::greater<Key>>) {
-            return -key;
-        } else {
-            return key;
-        }
-    }
-    // As MaxHeap's display writes its slots.
-    std::string Display() const
-    {
-        std::ostringstream line;
-        line << " [";
-        for (const Key& key : queue.c) {
-            line << ForMaxHeap(key) << ',';
-        }
-        line << " ] \n";
-        return line.str();
-    }
-    Exposed<Key, Compare> queue;
+    using heap::priority_queue<Key, std::vector<Key>, Compare>::comp;
 };
 
 struct Sequence {
@@ -294,55 +271,171 @@ const Sequence kSequences[] = {
     {"descending", [](std::mt19937& /*rng*/, int i) { return -i; }},
 };
 
-template <class Key, class Compare>
-void SameMovesAsMaxHeap(Key (*make)(int))
+// Pushes and pops both queues alike, leaning towards filling then towards
+// draining, and asks `check` after every operation whether to go on.
+template <class Ours, class Theirs, class Key, class Check>
+void Play(const Sequence& sequence, Ours& ours, Theirs& theirs, Key (*make)(int), Check check)
 {
-    constexpr int kCapacity = 1200;
-    for (const Sequence& sequence : kSequences) {
-        SCOPED_TRACE(sequence.name);
-        std::mt19937 rng(29);
-        std::uniform_int_distribution<int> percent(0, 99);
-        MaxHeap<Key> max_heap(kCapacity);
-        Twin<Key, Compare> twin;
-        CoutCapture cout;
-        Element<Key> out{};
-        for (int op = 0; op < 5000; ++op) {
-            const int push_percent = (op / 1000) % 2 == 0 ? 75 : 25;
-            if (twin.queue.empty() || (!max_heap.full() && percent(rng) < push_percent)) {
-                const Key key = make(sequence.key(rng, op));
-                twin.queue.push(key);
-                max_heap.Insert(Element<Key>{Twin<Key, Compare>::ForMaxHeap(key)});
-            } else {
-                twin.queue.pop();
-                max_heap.DeleteMax(out);
-            }
-            max_heap.display();
-            ASSERT_EQ(cout.Take(), twin.Display()) << "operation " << op;
+    std::mt19937 rng(29);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int op = 0; op < 5000; ++op) {
+        const int push_percent = (op / 1000) % 2 == 0 ? 75 : 25;
+        if (theirs.empty() || percent(rng) < push_percent) {
+            const Key key = make(sequence.key(rng, op));
+            ours.push(key);
+            theirs.push(key);
+        } else {
+            ours.pop();
+            theirs.pop();
+        }
+        if (!check(op)) {
+            return;
         }
     }
 }
 
-// Keys tagged with the number of their insertion, so that equal keys in each
-// other's slots are told apart.
-TEST(SameMovesAsMaxHeap, TaggedIntsByLess)
+template <class Key, class Compare>
+void HeldToStd(Key (*make)(int), Compare order = Compare())
 {
-    SameMovesAsMaxHeap<Tagged<int>, std::less<Tagged<int>>>([](int k) {
+    for (const Sequence& sequence : kSequences) {
+        SCOPED_TRACE(sequence.name);
+        Exposed<Key, Compare> ours(order);
+        std::priority_queue<Key, std::vector<Key>, Compare> theirs(order);
+        Play(sequence, ours, theirs, make, [&](int op) {
+            EXPECT_TRUE(std::is_heap(ours.c.begin(), ours.c.end(), ours.comp)) << "operation " << op;
+            EXPECT_EQ(ours.size(), theirs.size()) << "operation " << op;
+            if (!theirs.empty()) {
+                EXPECT_FALSE(order(ours.top(), theirs.top()) || order(theirs.top(), ours.top()))
+                    << "operation " << op;
+            }
+            return !::testing::Test::HasFailure();
+        });
+    }
+}
+
+// Events ordered by time alone, soonest first, by a lambda declared cheap:
+// equal times are ties, told apart by their number.
+struct Event {
+    long time;
+    int id;
+};
+const auto kSooner = [](const Event& a, const Event& b) { return a.time > b.time; };
+
+}  // namespace
+
+template <>
+struct heap::cheap_to_compare<decltype(kSooner), Event> : std::true_type {
+};
+
+namespace {
+
+// Keys tagged with the number of their insertion, so that equal keys in each
+// other's slots are told apart: these take the cheap path.
+TEST(HeldToStd, TaggedIntsByLess)
+{
+    HeldToStd<Tagged<int>, std::less<Tagged<int>>>([](int k) {
         static int serial = 0;
         return Tagged<int>{k, ++serial};
     });
 }
-// Held to a MaxHeap of the negated keys: equal ints are alike, and need no tag.
-TEST(SameMovesAsMaxHeap, IntsByGreater)
+TEST(HeldToStd, IntsByGreater)
 {
-    SameMovesAsMaxHeap<int, std::greater<int>>([](int k) { return k; });
+    HeldToStd<int, std::greater<int>>([](int k) { return k; });
 }
-// Not cheap to copy: the plain loop alone.
-TEST(SameMovesAsMaxHeap, TaggedStringsByLess)
+// Not trivially copyable, and cheap all the same.
+TEST(HeldToStd, PairsByGreater)
 {
-    SameMovesAsMaxHeap<Tagged<std::string>, std::less<Tagged<std::string>>>([](int k) {
+    HeldToStd<std::pair<long, int>, std::greater<std::pair<long, int>>>([](int k) {
+        static int serial = 0;
+        return std::pair<long, int>{k, ++serial % 3};
+    });
+}
+TEST(HeldToStd, EventsByADeclaredCheapLambda)
+{
+    HeldToStd<Event, decltype(kSooner)>(
+        [](int k) {
+            static int serial = 0;
+            return Event{k, ++serial};
+        },
+        kSooner);
+}
+// Not cheap to copy: the path of fewest comparisons.
+TEST(HeldToStd, TaggedStringsByLess)
+{
+    HeldToStd<Tagged<std::string>, std::less<Tagged<std::string>>>([](int k) {
         static int serial = 0;
         return Tagged<std::string>{Strings::Make(k), ++serial};
     });
+}
+
+// --- Comparisons, counted by an order that forwards to std::less: not
+// declared cheap, it takes the path of fewest comparisons, which compares
+// no more often than std at any point of a script; declared cheap, the
+// faster sink, which compares more often on wide keys.
+
+struct Counted {
+    long* count;
+    template <class Key>
+    bool operator()(const Key& a, const Key& b) const
+    {
+        ++*count;
+        return a < b;
+    }
+};
+struct CountedCheap : Counted {};
+
+}  // namespace
+
+template <class Key>
+struct heap::cheap_to_compare<CountedCheap, Key> : std::true_type {
+};
+
+namespace {
+
+template <class Key, class Compare>
+std::pair<long, long> Comparisons(const Sequence& sequence, Key (*make)(int), bool* never_more)
+{
+    long ours_count = 0;
+    long theirs_count = 0;
+    Compare ours_order;
+    ours_order.count = &ours_count;
+    Compare theirs_order;
+    theirs_order.count = &theirs_count;
+    heap::priority_queue<Key, std::vector<Key>, Compare> ours(ours_order);
+    std::priority_queue<Key, std::vector<Key>, Compare> theirs(theirs_order);
+    *never_more = true;
+    Play(sequence, ours, theirs, make, [&](int /*op*/) {
+        *never_more = *never_more && ours_count <= theirs_count;
+        return true;
+    });
+    return {ours_count, theirs_count};
+}
+
+std::string DigitString(int k)
+{
+    return Strings::Make(k);
+}
+int SameInt(int k)
+{
+    return k;
+}
+
+TEST(Comparisons, TheCostlyPathComparesNoMoreOftenThanStd)
+{
+    for (const Sequence& sequence : kSequences) {
+        SCOPED_TRACE(sequence.name);
+        bool never_more = false;
+        Comparisons<std::string, Counted>(sequence, DigitString, &never_more);
+        EXPECT_TRUE(never_more);
+        Comparisons<int, Counted>(sequence, SameInt, &never_more);
+        EXPECT_TRUE(never_more);
+    }
+}
+TEST(Comparisons, ADeclaredCheapOrderTakesTheFasterSink)
+{
+    bool never_more = false;
+    const auto counts = Comparisons<int, CountedCheap>(kSequences[1], SameInt, &never_more);
+    EXPECT_GT(counts.first, counts.second);
 }
 
 // --- The rest of std's interface.

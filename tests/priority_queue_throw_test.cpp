@@ -35,6 +35,16 @@ struct ByValue {
         return a < b;
     }
 };
+// The same, declared cheap: the faster sink, whose comparisons may throw.
+struct DeclaredCheap : ByValue {};
+
+}  // namespace
+
+template <>
+struct heap::cheap_to_compare<DeclaredCheap, throwing::Cheap> : std::true_type {
+};
+
+namespace {
 
 template <class Tested>
 class QueueThrowTest : public ::testing::Test {
@@ -101,8 +111,10 @@ protected:
     long throws = 0;
 };
 
-using Queues = ::testing::Types<heap::priority_queue<throwing::Key>, heap::priority_queue<throwing::Cheap>,
-                                heap::priority_queue<throwing::Cheap, std::vector<throwing::Cheap>, ByValue>>;
+using Queues =
+    ::testing::Types<heap::priority_queue<throwing::Key>, heap::priority_queue<throwing::Cheap>,
+                     heap::priority_queue<throwing::Cheap, std::vector<throwing::Cheap>, ByValue>,
+                     heap::priority_queue<throwing::Cheap, std::vector<throwing::Cheap>, DeclaredCheap>>;
 TYPED_TEST_SUITE(QueueThrowTest, Queues);
 
 TYPED_TEST(QueueThrowTest, PushLeavesTheQueueAsItWas)

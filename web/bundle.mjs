@@ -63,6 +63,8 @@ export async function bundle({ template, palette, engine, out, views: asked = nu
     platform: "browser",
     target: "es2022",
     charset: "utf8",
+    // The page is one file within its budget: whitespace and comments go, every name stays as written.
+    minifyWhitespace: true,
     write: false,
     metafile: true,
     absWorkingDir: HERE,

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A libFuzzer target for heap::priority_queue: the input is a script of
 // pushes and pops, and after every operation its top, size and emptiness
-// must be std::priority_queue's. A queue that starts empty must also hold
-// every key at the index where the plain one-level algorithm puts it (index
-// i against its slot i+1). The script runs on int keys tagged with their
-// insertion's number, which the faster sink copies as it reads ahead; on
-// ints ordered by greater, held to the plain algorithm on the negated keys;
-// and on tagged strings, which take the plain loop.
+// must be std::priority_queue's, and its container a heap under its order.
+// The script runs on int keys tagged with their insertion's number and on
+// ints ordered by greater, which take the faster sink, and on tagged strings,
+// which take the path of fewest comparisons.
 //
 // The script is script.h's; its first byte, 0x00 to 0x7F, starts the queue
 // empty, and 0x80 to 0xFF starts it from a range of (byte & 0x7F) * 4 keys.
 // Removing from an empty queue does nothing.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +21,7 @@
 #include <vector>
 
 #include "heap/priority_queue.h"
-#include "plain_heap.h"
+#include "plain_heap.h"  // Tagged
 #include "script.h"
 
 namespace {
@@ -41,26 +40,22 @@ std::string Text(const Key& key)
     return text.str();
 }
 
-// Each kind of key: how it is made from a script's key and numbered, and the
-// key the plain algorithm, which orders by < alone, is given for it.
+// Each kind of key: how it is made from a script's key and numbered.
 struct TaggedInts {
     using Key = Tagged<int>;
     using Compare = std::less<Key>;
     static Key Make(int k, int serial) { return {k, serial}; }
-    static Key ForPlain(const Key& key) { return key; }
 };
 struct IntsByGreater {
     using Key = int;
     using Compare = std::greater<int>;
     static Key Make(int k, int /*serial*/) { return k; }
-    static Key ForPlain(const Key& key) { return -key; }
 };
 struct TaggedStrings {
     using Key = Tagged<std::string>;
     using Compare = std::less<Key>;
     // Digits that sort as the ints do, for keys from -1000 to 1000.
     static Key Make(int k, int serial) { return {std::to_string(k + 100000), serial}; }
-    static Key ForPlain(const Key& key) { return key; }
 };
 
 template <class Kind>
@@ -69,13 +64,10 @@ public:
     using Key = typename Kind::Key;
     using Compare = typename Kind::Compare;
 
-    // The plain algorithm is followed only from an empty start: a range is
-    // made a heap by make_heap, whose layout it does not reproduce.
     explicit Script(int range)
         : start_(Range(range)),
           ours_(start_.begin(), start_.end()),
-          theirs_(start_.begin(), start_.end()),
-          follow_plain_(range == 0)
+          theirs_(start_.begin(), start_.end())
     {
     }
 
@@ -84,9 +76,6 @@ public:
         const Key key = Kind::Make(k, ++serial_);
         ours_.push(key);
         theirs_.push(key);
-        if (follow_plain_) {
-            plain_.Insert(Kind::ForPlain(key));
-        }
         Check();
     }
 
@@ -97,9 +86,6 @@ public:
         }
         ours_.pop();
         theirs_.pop();
-        if (follow_plain_) {
-            plain_.DeleteMax();
-        }
         Check();
     }
 
@@ -107,16 +93,7 @@ private:
     // The container, seen as a derived class sees it.
     struct Open : heap::priority_queue<Key, std::vector<Key>, Compare> {
         using heap::priority_queue<Key, std::vector<Key>, Compare>::priority_queue;
-        std::string Display() const
-        {
-            std::ostringstream line;
-            line << " [";
-            for (const Key& key : this->c) {
-                line << Kind::ForPlain(key) << ',';
-            }
-            line << " ] \n";
-            return line.str();
-        }
+        bool IsHeap() const { return std::is_heap(this->c.begin(), this->c.end(), this->comp); }
     };
 
     std::vector<Key> Range(int n)
@@ -141,8 +118,8 @@ private:
                 Fail("the top", Text(ours_.top()), Text(theirs_.top()));
             }
         }
-        if (follow_plain_ && ours_.Display() != plain_.Display()) {
-            Fail("the slots", ours_.Display(), plain_.Display());
+        if (!ours_.IsHeap()) {
+            Fail("the heap order", "broken", "kept");
         }
     }
 
@@ -150,8 +127,6 @@ private:
     std::vector<Key> start_;
     Open ours_;
     std::priority_queue<Key, std::vector<Key>, Compare> theirs_;
-    bool follow_plain_;
-    PlainHeap<Key> plain_;
 };
 
 template <class Kind>

@@ -5,6 +5,7 @@
 import { showFields } from "./controls.js";
 import * as Link from "./link.js";
 import { finishSlides, pause } from "./navigation.js";
+import * as Practice from "./practice.js";
 import * as Presets from "./presets.js";
 import { firstView, viewById } from "./registry.js";
 import { buildSteps, engineOf, operations, page, programRun, runShown, words } from "./state.js";
@@ -14,6 +15,8 @@ function currentLink() {
   const link = { view: page.view.id, lang: page.lang, step: page.position + 1, fields: page.view.link.write(runShown()) };
   const seed = Presets.linked();
   if (seed !== undefined) link.seed = seed;
+  const practice = Practice.linked();
+  if (practice !== undefined) link.practice = practice;
   return link;
 }
 
@@ -26,9 +29,17 @@ function historyEntry() {
 // told from a link typed or edited by hand (whose entry carries none).
 const OWN_ENTRY = { stepper: true };
 
+// While an exercise runs (exercise/run.js), the address keeps its link: a
+// reload opens it again. Its fragments are opened by it.
+let frozen = false;
+export function freezeLink(on) { frozen = on; }
+let openFragment = () => false;
+export function openFragmentsWith(open) { openFragment = open; }
+
 // Each step or input updates the fragment; a new operation, view or list of
 // operations makes a new entry, so that Back and Forward go by operation.
 export function updateLink(how) {
+  if (frozen) { page.history = historyEntry(); return; }
   const hash = Link.encode(currentLink());
   const entry = historyEntry();
   const h = page.history;
@@ -42,6 +53,7 @@ export function updateLink(how) {
 
 // The address made to name the step shown, with no new entry.
 export function replaceLink() {
+  if (frozen) return;
   history.replaceState(OWN_ENTRY, "", Link.encode(currentLink()));
   page.history = historyEntry();
 }
@@ -59,6 +71,7 @@ export function followHistory(e) {
 // the view it names (the first view where it names none), keeping the
 // address as it came, to be mended by hand. Returns whether it opened.
 export function openLink(hash, how = {}) {
+  if (openFragment(hash)) return true;
   const parsed = Link.parse(hash);
   if (parsed === null) return false;
   const named = viewById(parsed.view ?? parsed.link?.view ?? "") ?? firstView();
@@ -90,6 +103,9 @@ export function openLink(hash, how = {}) {
   page.view = view;
   buildSteps();
   if (link.step > page.steps.length) return refuse(["step", link.step, page.steps.length]);
+  const practiced = link.practice === undefined ? {} : Practice.restore(link.practice, page.steps);
+  if (practiced.why) return refuse(practiced.why);
+  if (link.practice === undefined) Practice.setOn(false);
   showFields(view, run);
   clearMessages();
   finishSlides();
@@ -103,13 +119,18 @@ export function openLink(hash, how = {}) {
 
 export async function copyLink() {
   const w = words();
+  message("status", await copyText(location.href) ? w.linkCopied : w.linkNotCopied);
+}
+
+// Puts `text` on the clipboard; gives whether it could.
+export async function copyText(text) {
   try {
-    await navigator.clipboard.writeText(location.href);
-    message("status", w.linkCopied);
+    await navigator.clipboard.writeText(text);
+    return true;
   } catch {
     // Where the clipboard may not be written from a file, the old way still works.
     const field = document.createElement("textarea");
-    field.value = location.href;
+    field.value = text;
     field.setAttribute("readonly", "");
     field.style.position = "fixed";
     field.style.opacity = "0";
@@ -117,6 +138,6 @@ export async function copyLink() {
     field.select();
     const copied = document.execCommand("copy");
     field.remove();
-    message("status", copied ? w.linkCopied : w.linkNotCopied);
+    return copied;
   }
 }

@@ -4,7 +4,9 @@
 // keyed view's keys) and the step, e.g.
 //   #view=heap&lang=en&capacity=20&ops=5,3,11,r,c2:9,d1&step=7
 //   #view=VIEW&lang=ko&keys=5,3,1&step=9   (a view whose run is made from its keys)
-// and, in any view, the presets' seed where it is not the default (seed=7).
+// and, in any view, the presets' seed where it is not the default (seed=7),
+// and practice's answers where practice is on (practice=12.3,15.1: step 12
+// answered slot 3; practice= alone: on, nothing answered).
 // Anything else is refused, with the reason, and the page shows the
 // program's run of the view named (history.js), the address left as it came;
 // so is what the view itself refuses once its run is made.
@@ -18,6 +20,7 @@ export function encode(link) {
     if (link.fields[field] !== undefined) parts.push(`${field}=${link.fields[field]}`);
   }
   if (link.seed !== undefined) parts.push(`seed=${link.seed}`);
+  if (link.practice !== undefined) parts.push(`practice=${link.practice}`);
   parts.push(`step=${link.step}`);
   return `#${parts.join("&")}`;
 }
@@ -28,7 +31,7 @@ export function encode(link) {
 export function parse(hash) {
   const text = hash.startsWith("#") ? hash.slice(1) : hash;
   if (text === "") return null;
-  const known = new Set(["view", "lang", "step", "seed", ...views().flatMap((v) => v.link.fields)]);
+  const known = new Set(["view", "lang", "step", "seed", "practice", ...views().flatMap((v) => v.link.fields)]);
   const fields = new Map();
   // The first fault is the one named, but the view is read past it, so that a refusal shows that view.
   let fault = null;
@@ -54,8 +57,9 @@ function readFields(fault, name, view, fields) {
   const optional = view.link.optional ?? [];
   const wanted = ["lang", ...view.link.fields, "step"];
   for (const key of wanted) if (!fields.has(key) && !optional.includes(key)) return { why: ["missing", key] };
-  // The presets' seed is optional in every view.
-  for (const key of fields.keys()) if (key !== "view" && key !== "seed" && !wanted.includes(key)) return { why: ["unknown", key] };
+  // The presets' seed and practice are optional in every view.
+  const anyView = ["view", "seed", "practice"];
+  for (const key of fields.keys()) if (!anyView.includes(key) && !wanted.includes(key)) return { why: ["unknown", key] };
   const lang = fields.get("lang");
   if (lang !== "en" && lang !== "ko") return { why: ["value", "lang", lang] };
   const step = fields.get("step");
@@ -66,6 +70,8 @@ function readFields(fault, name, view, fields) {
     if (!/^\d{1,10}$/.test(seed) || Number(seed) > MAX_SEED) return { why: ["value", "seed", seed] };
     link.seed = Number(seed);
   }
+  // Whether each answer names a question of the run, only its steps can tell (practice.js).
+  if (fields.has("practice")) link.practice = fields.get("practice");
   const own = new Map(view.link.fields.filter((f) => fields.has(f)).map((f) => [f, fields.get(f)]));
   const read = view.link.parse(own);
   if (read.why) return read;

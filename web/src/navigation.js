@@ -75,6 +75,7 @@ export function answer(slot) {
     message("alert", words().notOffered(slot, offered));
     return;
   }
+  if (Practice.taken(slot)) return;
   const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree") !== null;
   Practice.answer(slot, page.steps[pending]);
   go(pending, { slide: true });
@@ -162,5 +163,6 @@ export function setLanguage(lang) {
 export function togglePractice() {
   Practice.setOn(!Practice.on());
   update();
+  updateLink({});
   if (Practice.on()) message("status", words().practiceOn);
 }

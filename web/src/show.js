@@ -4,8 +4,10 @@
 // controls' state and the step's sentence; and the messages over the tree.
 import * as Code from "./code.js";
 import { labelControls } from "./controls.js";
+import { go } from "./navigation.js";
 import * as Costs from "./costs.js";
 import * as Extras from "./extras.js";
+import * as ExerciseDialog from "./exercise/dialog.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
 import { keepLinksInView, links } from "./draw/links.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
@@ -61,6 +63,7 @@ function applyWords() {
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
+  ExerciseDialog.label(page.lang);
   Extras.show(view);
   legend(view, w);
 }
@@ -91,6 +94,7 @@ export function render(how = {}) {
   const score = $("score");
   score.hidden = !Practice.on();
   score.textContent = w.score(Practice.score().right, Practice.score().asked);
+  missedList(w);
   showTyped();
   $("practice").setAttribute("aria-checked", String(Practice.on()));
   Code.show(step, step.op > 0 ? ops[step.op - 1] : null, view, w, langChanged);
@@ -125,6 +129,28 @@ export function render(how = {}) {
     $("gloss").scrollTop = $("gloss").scrollHeight;
   }
   return g;
+}
+
+// Practice's missed questions, each a button to the step it asked about,
+// where the verdict and the move are shown. Made anew only when they change.
+let missedShown = { key: "", steps: null };
+function missedList(w) {
+  const missed = Practice.missed();
+  const box = $("missed");
+  box.hidden = missed.length === 0;
+  $("missed-title").textContent = w.missed(missed.length);
+  const key = `${page.lang} ${missed.map((m) => `${m.index}.${m.slot}`).join(",")}`;
+  if (key === missedShown.key && page.steps === missedShown.steps) return;
+  missedShown = { key, steps: page.steps };
+  $("missed-list").replaceChildren(...missed.map((m) => {
+    const item = document.createElement("li");
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = w.missedItem(m.index + 1, m.slot, page.steps[m.index].ask.answer);
+    button.addEventListener("click", () => { box.open = false; go(m.index); });
+    item.append(button);
+    return item;
+  }));
 }
 
 // The sentence of the step shown, or the question about the next one.

@@ -8,6 +8,8 @@ import * as Code from "./code.js";
 import { showProgramRun, showFields, undo } from "./controls.js";
 import * as Costs from "./costs.js";
 import * as Engine from "./engine.js";
+import * as ExerciseDialog from "./exercise/dialog.js";
+import * as ExerciseRun from "./exercise/run.js";
 import * as Handout from "./handout.js";
 import { copyLink, followHistory, openLink, replaceLink } from "./history.js";
 import { answer, go, nextOperation, pause, play, previousOperation, practiceKey, setLanguage, showView, stepForward,
@@ -87,6 +89,8 @@ function wire() {
   on("costs-open", () => Costs.open(page.lang));
   Presets.wire();
   Costs.wire();
+  ExerciseDialog.wire();
+  ExerciseRun.wire();
   on("lang-ko", () => setLanguage("ko"));
   on("lang-en", () => setLanguage("en"));
   for (const view of views()) on(`view-${view.id}`, () => showView(view));

@@ -54,8 +54,8 @@ export function programRun(view) {
 // The steps of the view's run. `kept` operations at its start may be those
 // whose steps are already built: a paste of thousands of keys builds only its own.
 export function buildSteps(kept = 0) {
-  // Practice answers belong to steps by index: new steps, new questions.
-  Practice.reset();
+  // Practice answers belong to steps by index: each run's its own.
+  Practice.follow(runShown());
   const view = page.view;
   const ops = operations();
   const reuse = kept > 0 && page.opLast.length > kept;

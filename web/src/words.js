@@ -129,6 +129,7 @@ export const WORDS = {
       noKeys: () => "its keys= names no keys",
       tooMany: (n, most) => `it has ${n.toLocaleString("en")} keys; at most ${most}`,
       step: (s, n) => `its step ${s} is not one of the ${n} steps`,
+      practice: (t) => `its practice answer “${brief(t)}” names no question of the run`,
     },
     practiceOn: "Practice is on: before each move, choose the slot where the key goes: click it in the tree or the array, " +
       "or type its number and press Enter, or go to it with ← and → and press Enter.",
@@ -136,6 +137,8 @@ export const WORDS = {
     notOffered: (slot, offered) => `Slot ${slot} is not one the question asks about; choose ${slotList(offered, "en")}.`,
     score: (right, asked) => `Practice: ${right} of ${asked} right`,
     right: "Right.", wrong: (slot) => `Not this time: you chose slot ${slot}.`,
+    missed: (n) => `Missed: ${n}`,
+    missedItem: (step, slot, answer) => `Step ${step}: you chose slot ${slot}; it was slot ${answer}.`,
     ask: {
       sink: (q, kids) => kids.length === 1
         ? `Your turn: ${q.key} is held aside and the hole is slot ${q.hole}. Does its only child, slot ${kids[0]}, move up, or does ${q.key} come to rest in slot ${q.hole}? Click slot ${kids[0]} or slot ${q.hole}.`
@@ -255,6 +258,7 @@ export const WORDS = {
       noKeys: () => "keys=에 키가 없음",
       tooMany: (n, most) => `키 ${n.toLocaleString("ko")}개: ${most}개까지`,
       step: (s, n) => `단계 ${s}: ${n}단계 안에 없음`,
+      practice: (t) => `연습 답 “${brief(t)}”: 이 실행의 문제가 아님`,
     },
     practiceOn: "연습 중입니다. 키가 움직이기 전마다 키가 갈 칸을 고르세요. 트리나 배열에서 누르거나, 칸 번호를 입력하고 " +
       "Enter를 누르거나, ←와 →로 칸을 고르고 Enter를 누르면 됩니다.",
@@ -262,6 +266,8 @@ export const WORDS = {
     notOffered: (slot, offered) => `${slot}번 칸은 묻는 칸이 아닙니다. ${slotList(offered, "ko")} 중에서 고르세요.`,
     score: (right, asked) => `연습: ${asked}문제 중 ${right}개 맞음`,
     right: "맞았습니다.", wrong: (slot) => `아쉽습니다. ${slot}번 칸을 골랐습니다.`,
+    missed: (n) => `틀린 문제 ${n}개`,
+    missedItem: (step, slot, answer) => `${step}단계: ${slot}번 칸을 골랐고, 답은 ${answer}번 칸입니다.`,
     ask: {
       sink: (q, kids) => kids.length === 1
         ? `차례입니다. ${ko(q.key, "을", "를")} 따로 두었고 빈자리는 ${q.hole}번 칸입니다. 하나뿐인 자식 ${kids[0]}번 칸이 올라올까요, ${ko(q.key, "이", "가")} ${q.hole}번 칸에 자리를 잡을까요? ${kids[0]}번이나 ${q.hole}번 칸을 누르세요.`

@@ -16,6 +16,7 @@ import * as Link from "../src/link.js";
 import * as Practice from "../src/practice.js";
 import { programRun } from "../src/state.js";
 import { WORDS } from "../src/words.js";
+import CHECK_WORDS from "../src/exercise/check_words.js";
 import { pageViews } from "./engine_module.mjs";
 import { KEY_ERRORS as ERRORS, KEY_TOKENS as KEYS, SOURCE } from "./helpers.mjs";
 
@@ -35,6 +36,7 @@ test("words: both languages have every word, of the same kind, the page's and ea
   walk(WORDS.en, WORDS.ko, "");
   assert.ok(views.length >= 2);
   for (const view of views) walk(view.words.en, view.words.ko, `${view.id}: `);
+  walk(CHECK_WORDS.en, CHECK_WORDS.ko, "check results: ");
   assert.deepEqual(gaps, []);
   const particles = [1, 2, 3, 6, 7, 9, 10, 20, 100, 1000, 10000, -8, 0].map((n) =>
     ko(n, "이", "가") + ko(n, "을", "를") + ko(n, "은", "는") + ko(n, "으로", "로"));

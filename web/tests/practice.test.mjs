@@ -43,3 +43,72 @@ test("practice is off until switched on, by its switch or P, in every view, and 
   }
   assert.deepEqual(problems, []);
 });
+
+// Run in the page: practice's question waiting, its right answer and another slot it offers.
+const waiting = () => {
+  const p = heapStepper.page;
+  const asked = [...document.querySelectorAll("#array .cell.asked")].map((c) => Number(c.dataset.slot));
+  const index = p.steps.findIndex((s, i) => i > p.position && s.ask);
+  return { answer: p.steps[index].ask.answer, other: asked.find((s) => s !== p.steps[index].ask.answer), index };
+};
+
+// Steps forward to the next question, and answers it rightly or not; gives its step's index.
+async function answerNext(page, right) {
+  const next = button(page, "Next step");
+  while (!(await page.locator("#sentence").textContent()).startsWith("Your turn")) await next.click();
+  const q = await page.evaluate(waiting);
+  await page.keyboard.type(String(right ? q.answer : q.other));
+  await page.keyboard.press("Enter");
+  return q.index;
+}
+
+test("practice keeps each run's score across views and in the link, and lists the questions missed, each a way back to it", async () => {
+  const { page, problems } = await open();
+  const ids = await viewIds(page);
+  await page.getByRole("switch", { name: "Practice" }).click();
+  // The first view whose run offers a question with a wrong slot to choose.
+  let id = null;
+  for (const candidate of ids) {
+    await viewButton(page, candidate).click();
+    await page.locator("#first").dispatchEvent("click");
+    const two = await page.evaluate(() => {
+      const asks = heapStepper.page.steps.filter((s) => s.ask);
+      return asks.length >= 2 && document.querySelectorAll("#array .cell").length >= 2;
+    });
+    if (two) { id = candidate; break; }
+  }
+  assert.ok(id, "no view's run asks two questions");
+  const missedAt = await answerNext(page, false);
+  await answerNext(page, true);
+  const score = page.locator("#score");
+  assert.equal(await score.textContent(), "Practice: 1 of 2 right");
+  const other = ids.find((v) => v !== id);
+  await viewButton(page, other).click();
+  assert.equal(await score.textContent(), "Practice: 0 of 0 right", "another view's run has a score of its own");
+  await viewButton(page, id).click();
+  assert.equal(await score.textContent(), "Practice: 1 of 2 right", "the score is lost on going to another view and back");
+  const link = new URL(page.url()).hash;
+  assert.match(link, new RegExp(`[&#]practice=${missedAt + 1}\\.\\d+,\\d+\\.\\d+(&|$)`));
+  // The link opened afresh: the score, the list of missed questions, and the way back to one.
+  const { page: again } = await open({ hash: link });
+  assert.equal(await again.locator("#score").textContent(), "Practice: 1 of 2 right");
+  assert.equal(await again.getByRole("switch", { name: "Practice" }).getAttribute("aria-checked"), "true");
+  const missed = again.locator("#missed");
+  await missed.locator("summary").click();
+  assert.equal(await missed.locator("summary").textContent(), "Missed: 1");
+  const item = missed.getByRole("button");
+  assert.match(await item.textContent(), new RegExp(`^Step ${missedAt + 1}: you chose slot \\d+; it was slot \\d+\\.$`));
+  await item.click();
+  assert.match(await again.locator("#step-line").textContent(), new RegExp(`^Step ${missedAt + 1} of `));
+  assert.match(await again.locator("#sentence").textContent(), /^Not this time: you chose slot \d+\./);
+  // Turned off, the score is neither shown nor in the link; back on, it is as it was.
+  await again.keyboard.press("p");
+  assert.ok(!new URL(again.url()).hash.includes("practice="));
+  await again.keyboard.press("p");
+  assert.equal(await again.locator("#score").textContent(), "Practice: 1 of 2 right");
+  // An answer that names no question of the run is refused, with the reason.
+  const bad = link.replace(/practice=[^&]*/, "practice=1.1");
+  const { page: refused } = await open({ hash: bad });
+  assert.match(await refused.locator("#alert").textContent(), /its practice answer “1\.1” names no question of the run/);
+  assert.deepEqual(problems, []);
+});

@@ -102,4 +102,9 @@ export default {
   costs,
   // The Growth figure, in a block of its own beside the counts.
   extras: [growth],
+  // An exercise's task, Build on the keys, and the concept question this view asks.
+  exercise: {
+    tasks: [{ id: "build", max: MAX_KEYS, run: (keys, ctx) => makeRun(keys, ctx) }],
+    concepts: [{ id: "compare", choices: ["linear", "same", "reverse"], answer: "linear" }],
+  },
 };

@@ -5,6 +5,17 @@ import { enPlural, josa, ko } from "../../lang.js";
 export default {
   en: {
     label: "Build heap",
+    exercise: {
+      tasks: { build: (n) => `Build on ${n} keys` },
+      concepts: {
+        compare: {
+          question: () => "Build on n keys, against the same n keys inserted one by one into an empty heap: at most how many comparisons does each make?",
+          choices: { linear: () => "Build at most 2n; the inserts up to Σ⌊log₂ i⌋, about n log₂ n", same: () => "Both about n log₂ n",
+                     reverse: () => "Build about n log₂ n; the inserts at most 2n" },
+          why: () => "Most of Build's parents sit near the leaves and sink a level or two, two comparisons a level: 2n in all. The i-th insert's key may climb the whole height, ⌊log₂ i⌋ levels.",
+        },
+      },
+    },
     note: "MaxHeap::Build: the keys laid into slots 1 to n in their order, then each parent sunk, from the last one up to the root.",
     transcriptNote: "Build writes nothing.",
     codeNote: "The page's traced key is not cheap to copy, so SinkFrom takes the plain loop for it; MaxHeap<int> takes a faster one with the same moves.",
@@ -59,6 +70,17 @@ export default {
   },
   ko: {
     label: "힙 만들기",
+    exercise: {
+      tasks: { build: (n) => `키 ${n}개로 Build` },
+      concepts: {
+        compare: {
+          question: () => "키 n개로 하는 Build와, 같은 키 n개를 빈 힙에 하나씩 삽입하는 것: 각각 비교를 많아야 몇 번 할까요?",
+          choices: { linear: () => "Build는 많아야 2n번, 삽입은 Σ⌊log₂ i⌋번, 약 n log₂ n번까지", same: () => "둘 다 약 n log₂ n번",
+                     reverse: () => "Build는 약 n log₂ n번, 삽입은 많아야 2n번" },
+          why: () => "Build의 부모는 대부분 잎 가까이 있어 한두 단계만 내려가고, 한 단계에 비교가 둘입니다. 모두 2n번입니다. i번째 삽입의 키는 높이 전체, ⌊log₂ i⌋단계를 올라갈 수 있습니다.",
+        },
+      },
+    },
     note: "MaxHeap::Build: 키를 순서대로 1번부터 n번 칸에 놓은 뒤, 마지막 부모부터 루트까지 각 부모를 내려 보냅니다.",
     transcriptNote: "Build는 아무것도 쓰지 않습니다.",
     codeNote: "이 페이지가 추적하는 키는 복사 비용이 싸지 않아서 SinkFrom은 단순한 반복문을 씁니다. MaxHeap<int>는 이동이 같은 더 빠른 반복문을 씁니다.",

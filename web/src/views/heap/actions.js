@@ -228,3 +228,33 @@ export function linkFields(capacityBounds) {
     },
   };
 }
+
+// --- Exercises ----------------------------------------------------------------------
+
+// An exercise's run on a heap of n: the keys inserted, then ⌊n/2⌋ removals of
+// the largest; or, for "slots", a few ChangeKey and DeleteAt operations at
+// slots and with keys drawn by `next`, each inside the heap as it then stands
+// (a removal short of the last slot, whose removal moves nothing to ask about).
+export function exerciseRun(task, keys, { engine, next }) {
+  const capacity = keys.length;
+  engine.call("reset", [capacity]);
+  const ops = engine.call("insertMany", keys).operations;
+  if (task === "drain") {
+    for (let i = 0; i < Math.floor(keys.length / 2); i++) ops.push(engine.call("remove"));
+  } else {
+    let count = keys.length;
+    for (let i = 0; i < SLOT_OPERATIONS && count > 0; i++) {
+      if (i % 2 === 0) {
+        ops.push(engine.call("changeKey", [1 + Math.floor(next() * count), 1 + Math.floor(next() * 99)]));
+      } else {
+        ops.push(engine.call("deleteAt", [1 + Math.floor(next() * Math.max(1, count - 1))]));
+        count--;
+      }
+    }
+  }
+  // The session now holds this run, which the page's own run of the view must replay past.
+  holds(capacity, ops, ops.length);
+  return { capacity, ops };
+}
+
+const SLOT_OPERATIONS = 4;

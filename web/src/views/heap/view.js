@@ -5,7 +5,7 @@
 import { handId, make, named } from "../../steps.js";
 import { namer } from "../../readers.js";
 import { log2 } from "../../lang.js";
-import { ACTIONS, linkFields, programRun } from "./actions.js";
+import { ACTIONS, exerciseRun, linkFields, programRun } from "./actions.js";
 import costs from "./costs.js";
 import { heapSteps } from "./steps.js";
 import words from "./words.js";
@@ -140,4 +140,14 @@ export default {
     : op.kind === "deleteAt" ? w.opDeleteAt(op.slot) : w.opRemove,
   bound,
   costs,
+  // An exercise's tasks on a heap of n keys, and the concept questions this view asks.
+  exercise: {
+    tasks: ["drain", "slots"].map((id) => ({ id, max: CAPACITY.max, run: (keys, ctx) => exerciseRun(id, keys, ctx) })),
+    concepts: [
+      { id: "equalChild", choices: ["stops", "moves", "swaps"], answer: "stops" },
+      { id: "empty", choices: ["nothing", "zero", "last"], answer: "nothing" },
+      // Slot i from 2 to 31: its children and parent differ between the three rules.
+      { id: "index", make: (next) => ({ params: { i: 2 + Math.floor(next() * 30) }, choices: ["half", "plusOne", "minusOne"], answer: "half" }) },
+    ],
+  },
 };

@@ -4,9 +4,39 @@
 import { brief, enList, josa, keyList, ko } from "../../lang.js";
 import SINK_WORDS from "../../sink_words.js";
 
+// An exercise's removals, ⌊n/2⌋: a figure where n is one, the rule where the dialog names the task.
+const half = (n) => typeof n === "number" ? Math.floor(n / 2) : "⌊n/2⌋";
+
 const words = {
   en: {
     label: "maxheap_walk",
+    exercise: {
+      tasks: {
+        drain: (n) => `${n} inserts, then ${half(n)} removals of the largest`,
+        slots: (n) => `${n} inserts, then Change key and Remove slot at seeded slots`,
+      },
+      concepts: {
+        equalChild: {
+          question: () => "Sinking, the key held aside finds that the larger of the hole's children is equal to it. What happens?",
+          choices: { stops: () => "The key comes to rest in the hole; the child stays", moves: () => "The equal child moves up, and the hole moves down",
+                     swaps: () => "The key and the child trade places, then the key stops" },
+          why: () => "A child moves up only if it is strictly larger than the key. An equal child is not, so the key stops: the heap is in order, and a move is saved.",
+        },
+        empty: {
+          question: () => "What does DeleteMax do on an empty heap?",
+          choices: { nothing: () => "It writes Heap Empty, returns null and leaves its argument alone", zero: () => "It returns 0 and removes nothing",
+                     last: () => "It returns the last key the heap held" },
+          why: () => "count is 0, so DeleteMax writes Heap Empty and returns null at once; its argument x keeps whatever it held.",
+        },
+        index: {
+          question: (p) => `In an array whose root is slot 1, which are the children and the parent of slot ${p.i}?`,
+          choices: { half: (p) => `Children ${2 * p.i} and ${2 * p.i + 1}, parent ${Math.floor(p.i / 2)}`,
+                     plusOne: (p) => `Children ${2 * p.i + 1} and ${2 * p.i + 2}, parent ${Math.floor((p.i - 1) / 2)}`,
+                     minusOne: (p) => `Children ${2 * p.i - 1} and ${2 * p.i}, parent ${p.i - 1}` },
+          why: (p) => `With the root in slot 1, slot i's children are 2i and 2i+1 and its parent ⌊i/2⌋: here ${2 * p.i}, ${2 * p.i + 1} and ${Math.floor(p.i / 2)}. Children 2i+1 and 2i+2 belong to an array whose root is slot 0.`,
+        },
+      },
+    },
     note: "A max-heap in an array whose root is slot 1: the children of slot i are slots 2i and 2i+1.",
     transcriptNote: "What maxheap_walk has written by this step: its Korean captions (EUC-KR bytes, decoded) and the heap's own messages.",
     codeNote: "The page's traced key is not cheap to copy, so the heap runs these plain loops for it. " +
@@ -114,6 +144,33 @@ const words = {
   },
   ko: {
     label: "maxheap_walk",
+    exercise: {
+      tasks: {
+        drain: (n) => `삽입 ${n}번, 이어서 최댓값 삭제 ${half(n)}번`,
+        slots: (n) => `삽입 ${n}번, 이어서 시드로 고른 칸의 키 바꾸기와 칸 삭제`,
+      },
+      concepts: {
+        equalChild: {
+          question: () => "내려가는 중에, 따로 둔 키가 빈자리의 두 자식 중 큰 쪽이 자기와 같다는 것을 알게 됩니다. 어떻게 될까요?",
+          choices: { stops: () => "키가 빈자리에 자리를 잡고, 자식은 그대로 있습니다", moves: () => "같은 자식이 올라오고 빈자리가 내려갑니다",
+                     swaps: () => "키와 자식이 자리를 바꾼 뒤 키가 멈춥니다" },
+          why: () => "자식은 키보다 엄격히 클 때만 올라옵니다. 같은 자식은 그렇지 않으므로 키가 멈춥니다. 힙의 순서는 맞고, 이동 하나를 아낍니다.",
+        },
+        empty: {
+          question: () => "빈 힙에서 DeleteMax는 무엇을 할까요?",
+          choices: { nothing: () => "Heap Empty를 쓰고 null을 돌려주며 인자는 건드리지 않습니다", zero: () => "0을 돌려주고 아무것도 지우지 않습니다",
+                     last: () => "힙에 마지막으로 있던 키를 돌려줍니다" },
+          why: () => "count가 0이므로 DeleteMax는 곧바로 Heap Empty를 쓰고 null을 돌려줍니다. 인자 x는 원래 값을 그대로 가집니다.",
+        },
+        index: {
+          question: (p) => `루트가 1번 칸인 배열에서 ${p.i}번 칸의 자식과 부모는 어느 칸일까요?`,
+          choices: { half: (p) => `자식 ${2 * p.i}번과 ${2 * p.i + 1}번, 부모 ${Math.floor(p.i / 2)}번`,
+                     plusOne: (p) => `자식 ${2 * p.i + 1}번과 ${2 * p.i + 2}번, 부모 ${Math.floor((p.i - 1) / 2)}번`,
+                     minusOne: (p) => `자식 ${2 * p.i - 1}번과 ${2 * p.i}번, 부모 ${p.i - 1}번` },
+          why: (p) => `루트가 1번 칸이면 i번 칸의 자식은 2i번과 2i+1번, 부모는 ⌊i/2⌋번입니다. 여기서는 ${2 * p.i}번, ${2 * p.i + 1}번, ${Math.floor(p.i / 2)}번입니다. 자식 2i+1번과 2i+2번은 루트가 0번 칸인 배열의 것입니다.`,
+        },
+      },
+    },
     note: "루트가 1번 칸인 배열에 담긴 최대 힙입니다. i번 칸의 자식은 2i번과 2i+1번 칸입니다.",
     transcriptNote: "이 단계까지 maxheap_walk가 쓴 내용입니다. 한국어 캡션(EUC-KR 바이트를 디코딩)과 힙이 직접 쓰는 메시지입니다.",
     codeNote: "이 페이지가 추적하는 키는 복사 비용이 싸지 않아서, 힙은 이 단순한 반복문을 씁니다. " +

@@ -98,4 +98,9 @@ export default {
     return { n: op.count, log, comparisons: 2 * log, copies: log + 4, rule: "round" };
   },
   costs,
+  // An exercise's task, HeapSort on the keys, and the concept question this view asks.
+  exercise: {
+    tasks: [{ id: "sort", max: MAX_KEYS, run: (keys, { engine }) => runOf(keys, engine.call("run", keys)) }],
+    concepts: [{ id: "stable", choices: ["no", "yes", "pairs"], answer: "no" }],
+  },
 };

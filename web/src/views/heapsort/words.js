@@ -13,6 +13,17 @@ const treeNameOf = (lang) => (t) => {
 const words = {
   en: {
     label: "Heapsort",
+    exercise: {
+      tasks: { sort: (n) => `HeapSort of ${n} keys` },
+      concepts: {
+        stable: {
+          question: () => "Is HeapSort stable: do equal keys always keep the order they came in?",
+          choices: { no: () => "No: equal keys can end in the other order", yes: () => "Yes: equal keys keep their order",
+                     pairs: () => "Yes, unless three or more keys are equal" },
+          why: () => "No. Each round moves the root's key to the end, past keys equal to it: sorting 5 5 ends with the second 5 first.",
+        },
+      },
+    },
     note: "HeapSort sorts an array in place: slot 1 is its first key, and the children of slot i are slots 2i and 2i+1. " +
       "It builds a max-heap of all the keys, then each round moves the largest key of the heap to the slot just before the sorted part.",
     transcriptNote: "HeapSort writes nothing: the array is its whole result.",
@@ -58,6 +69,17 @@ const words = {
   },
   ko: {
     label: "힙 정렬",
+    exercise: {
+      tasks: { sort: (n) => `키 ${n}개의 HeapSort` },
+      concepts: {
+        stable: {
+          question: () => "HeapSort는 안정 정렬일까요? 같은 키가 언제나 들어온 순서를 지킬까요?",
+          choices: { no: () => "아닙니다. 같은 키의 순서가 바뀔 수 있습니다", yes: () => "그렇습니다. 같은 키는 순서를 지킵니다",
+                     pairs: () => "같은 키가 셋 이상이 아니면 그렇습니다" },
+          why: () => "아닙니다. 매 회차 루트의 키를 끝으로 옮기면서 같은 키를 건너뜁니다. 5 5를 정렬하면 두 번째 5가 앞에 섭니다.",
+        },
+      },
+    },
     note: "HeapSort는 배열을 제자리에서 정렬합니다. 1번 칸이 첫 키이고, i번 칸의 자식은 2i번과 2i+1번 칸입니다. " +
       "모든 키로 최대 힙을 만든 뒤, 매 회차 힙의 가장 큰 키를 정렬된 부분 바로 앞 칸으로 옮깁니다.",
     transcriptNote: "HeapSort는 아무것도 쓰지 않습니다. 배열이 결과의 전부입니다.",

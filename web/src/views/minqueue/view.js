@@ -99,4 +99,9 @@ export default {
     if (popForm(op) === "floyd") return { n: op.countBefore, log, comparisons: 2 * log, copies: 2 * log + 5, rule: "popFloyd" };
     return { n: op.countBefore, log, comparisons: 2 * log, copies: log + 5, rule: "pop" };
   },
+  // An exercise's task, the keys made a queue and drained, and the concept question this view asks.
+  exercise: {
+    tasks: [{ id: "drain", max: MAX_KEYS, run: (keys, { engine }) => runOf(keys, engine.call("run", keys)) }],
+    concepts: [{ id: "order", choices: ["smallest", "largest", "pushed"], answer: "smallest" }],
+  },
 };

@@ -10,6 +10,17 @@ const koSpan = (first, last) => first === last ? `${first}번 칸 하나` : `${f
 export default {
   en: {
     label: "minqueue_drain",
+    exercise: {
+      tasks: { drain: (n) => `${n} keys made a min-queue, then popped` },
+      concepts: {
+        order: {
+          question: () => "In what order does std::priority_queue<int, std::vector<int>, std::greater<int>> give its keys?",
+          choices: { smallest: () => "Smallest first", largest: () => "Largest first, as every priority_queue does",
+                     pushed: () => "In the order they were pushed" },
+          why: () => "The adaptor keeps on top the key that comes last by its comparison: with std::less the largest, with std::greater the smallest. So it gives the smallest first.",
+        },
+      },
+    },
     note: "std::priority_queue<int, std::vector<int>, std::greater<int>> as this page's standard library " +
       "(Emscripten's libc++) implements it: its vector is a heap whose root is slot 0, the children of slot i " +
       "being slots 2i+1 and 2i+2. greater turns it smallest-first. Its order of moves and its tie rules are that " +
@@ -95,6 +106,17 @@ export default {
   },
   ko: {
     label: "minqueue_drain",
+    exercise: {
+      tasks: { drain: (n) => `키 ${n}개로 최소 큐를 만들고 모두 꺼내기` },
+      concepts: {
+        order: {
+          question: () => "std::priority_queue<int, std::vector<int>, std::greater<int>>는 키를 어떤 순서로 내줄까요?",
+          choices: { smallest: () => "작은 것부터", largest: () => "큰 것부터, 모든 priority_queue처럼",
+                     pushed: () => "넣은 순서대로" },
+          why: () => "이 어댑터는 비교로 보아 맨 뒤에 오는 키를 맨 위에 둡니다. std::less면 가장 큰 키, std::greater면 가장 작은 키입니다. 그래서 작은 것부터 내줍니다.",
+        },
+      },
+    },
     note: "이 페이지의 표준 라이브러리(Emscripten의 libc++)가 구현한 " +
       "std::priority_queue<int, std::vector<int>, std::greater<int>>입니다. 그 vector는 루트가 0번 칸인 힙이며, " +
       "i번 칸의 자식은 2i+1번과 2i+2번 칸입니다. greater 때문에 가장 작은 키가 먼저 나옵니다. 이동 순서와 같은 " +
