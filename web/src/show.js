@@ -39,6 +39,8 @@ function applyWords() {
                             ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels], ["beside", w.beside],
                             ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
+    // Where the label is hidden and the icon alone shows, a pointer still finds the words.
+    $(id).title = text;
   }
   for (const v of views()) {
     const button = $(`view-${v.id}`);
@@ -66,6 +68,14 @@ function applyWords() {
   ExerciseDialog.label(page.lang);
   Extras.show(view);
   legend(view, w);
+  // Where the views' row scrolls (the header's words all set, so its width is known), the view shown is in sight.
+  const row = $("views");
+  const shown = $(`view-${view.id}`);
+  if (row.scrollWidth > row.clientWidth && shown) {
+    const [r, b] = [row.getBoundingClientRect(), shown.getBoundingClientRect()];
+    if (b.left < r.left) row.scrollLeft -= r.left - b.left;
+    else if (b.right > r.right) row.scrollLeft += b.right - r.right;
+  }
 }
 
 // `how.slide`: the duration of the slides of a step forward, where it slides.

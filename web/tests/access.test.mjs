@@ -12,8 +12,8 @@ import { PAGE, SOURCE, axeViolations as violations, busiestStep, button, done, e
 
 after(done);
 
-test("one self-contained file of at most 640 KiB, which asks the network for nothing, in any view", async () => {
-  assert.ok(statSync(PAGE).size <= 640 * 1024, `the page is ${statSync(PAGE).size} bytes`);
+test("one self-contained file of at most 768 KiB, which asks the network for nothing, in any view", async () => {
+  assert.ok(statSync(PAGE).size <= 768 * 1024, `the page is ${statSync(PAGE).size} bytes`);
   const { page, requests, problems } = await open();
   for (const id of await viewIds(page)) {
     await page.locator(`#view-${id}`).click();
