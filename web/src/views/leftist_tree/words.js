@@ -23,11 +23,11 @@ export default {
     say: {
       startProgram: "Two empty leftist trees, A and B. This is meld_walk's leftist half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty leftist trees, A and B: push keys into either, pop A, or merge B into A.",
-      descend: (s) => `The meld goes down ${s.node}'s right path: ${s.sub === null ? "its empty right subtree" : `its right subtree, rooted at ${s.sub}`} is melded with ${s.other}'s tree.`,
+      descend: (s) => `The meld goes down ${s.node}'s right path: ${s.sub === null ? "its empty right subtree" : `its right subtree, rooted at ${s.sub},`} is melded with ${s.other}'s tree.`,
       link: (s) => s.to === null ? `${s.node}'s right child is now empty.` : `The inner meld is back: ${s.node}'s right child is now ${s.to}.`,
       sCompared: (s) => s.swap
-        ? `At ${s.node}, s(left) = ${s.left} < s(right) = ${s.right}: the right path would be the longer, so the children trade places.`
-        : `At ${s.node}, s(left) = ${s.left} ≥ s(right) = ${s.right}: the right path is the shorter already, and the children stay.`,
+        ? `At ${s.node}, s(left) = ${s.left} < s(right) = ${s.right}: the left side's way down to an empty subtree is the shorter, so the children trade places, to keep the right path the shortest.`
+        : `At ${s.node}, s(left) = ${s.left} ≥ s(right) = ${s.right}: the right side's way down to an empty subtree is no longer than the left's already, so the children stay.`,
       swap: (s) => `${s.node}'s children swapped: the subtree with the larger s-value is its left now.`,
       s: (s) => `s(${s.node}) = s(right) + 1 = ${s.value}.`,
     },
@@ -52,8 +52,8 @@ export default {
       descend: (s) => `병합이 ${s.node}의 오른쪽 경로로 내려갑니다. ${s.sub === null ? "비어 있는 오른쪽 서브트리" : `루트가 ${s.sub}인 오른쪽 서브트리`}를 ${s.other}의 트리와 병합합니다.`,
       link: (s) => s.to === null ? `${s.node}의 오른쪽 자식이 이제 비어 있습니다.` : `안쪽 병합이 돌아왔습니다. ${s.node}의 오른쪽 자식은 이제 ${s.to}입니다.`,
       sCompared: (s) => s.swap
-        ? `${s.node}에서 s(왼쪽) = ${s.left} < s(오른쪽) = ${s.right}: 오른쪽 경로가 더 길어지므로 두 자식의 자리를 바꿉니다.`
-        : `${s.node}에서 s(왼쪽) = ${s.left} ≥ s(오른쪽) = ${s.right}: 오른쪽 경로가 이미 더 짧으므로 자식은 그대로입니다.`,
+        ? `${s.node}에서 s(왼쪽) = ${s.left} < s(오른쪽) = ${s.right}: 빈 서브트리까지 내려가는 길이 왼쪽이 더 짧으므로 두 자식의 자리를 바꿉니다. 그래야 오른쪽 경로가 가장 짧습니다.`
+        : `${s.node}에서 s(왼쪽) = ${s.left} ≥ s(오른쪽) = ${s.right}: 빈 서브트리까지 내려가는 길이 오른쪽이 이미 왼쪽보다 길지 않으므로 자식은 그대로입니다.`,
       swap: (s) => `${s.node}의 두 자식을 맞바꿨습니다. s 값이 더 큰 서브트리가 이제 왼쪽입니다.`,
       s: (s) => `s(${s.node}) = s(오른쪽) + 1 = ${s.value}.`,
     },

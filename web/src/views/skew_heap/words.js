@@ -23,7 +23,7 @@ export default {
     say: {
       startProgram: "Two empty skew heaps, A and B. This is meld_walk's skew half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty skew heaps, A and B: push keys into either, pop A, or merge B into A.",
-      descend: (s) => `The meld goes on with ${s.node}'s old right subtree, now its left: ${s.sub === null ? "it is empty" : `rooted at ${s.sub}`}, melded with ${s.other}'s tree.`,
+      descend: (s) => `The meld goes on with ${s.node}'s old right subtree, now its left (${s.sub === null ? "empty" : `rooted at ${s.sub}`}), melded with ${s.other}'s tree.`,
       link: (s) => s.to === null ? `${s.node}'s left child is now empty.` : `${s.node}'s left child is now ${s.to}, the root this level keeps.`,
       sCompared: () => "",
       swap: (s) => `A skew heap always swaps: ${s.node}'s children trade places, and its old right subtree, melded next, is its left now.`,
