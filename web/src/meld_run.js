@@ -130,7 +130,6 @@ export function meldView(own) {
     // The engine's action that makes the run again, as native_stepper takes it (the tests').
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
     sentence: meldSentence,
-    gloss: (line) => line.trim(),
     opName,
     bound: (op) => meldBound(op, own.path),
     ...own,

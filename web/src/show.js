@@ -111,7 +111,10 @@ export function render(how = {}) {
   Code.counts(step, ops, page.totals, w, view, runShown());
   const text = transcriptAt(page.position);
   label("transcript", text);
-  label("gloss", gloss(text));
+  // A program that writes English alone (a view that declares no gloss) has its lines shown once, across the pane, wrapped.
+  $("gloss").hidden = !view.gloss;
+  $("transcript").parentElement.classList.toggle("alone", !view.gloss);
+  label("gloss", view.gloss ? gloss(text) : "");
   const atStart = page.position === 0;
   const atEnd = page.position === page.steps.length - 1;
   for (const [id, off] of [["first", atStart], ["prev", atStart], ["prev-op", atStart], ["next", atEnd],
