@@ -102,15 +102,18 @@ export function opName(op, w) {
 // The most comparisons and copies an operation makes: one comparison a level
 // down both right paths, each at most `path(n)` nodes long in a tree of n
 // keys; push copies its key once, into its node. Pop melds the root's two
-// subtrees, of n − 1 keys together, each at most n − 1.
-export function meldBound(op, path) {
+// subtrees, of n − 1 keys together, each at most n − 1. `pathName`: how the
+// note names path(n) at the operation's n (none where the path may be as
+// long as the tree).
+export function meldBound(op, path, pathName) {
   const [a, b] = op.sizesBefore;
+  const shown = (n) => pathName ? { n, log: path(n), logName: pathName } : { n };
   if (op.kind === "push") {
     const n = op.sizesBefore[op.tree];
-    return { n, log: path(n), comparisons: path(n) + 1, copies: 1, rule: "push" };
+    return { ...shown(n), comparisons: path(n) + 1, copies: 1, rule: "push" };
   }
-  if (op.kind === "pop") return { n: a, log: path(a - 1), comparisons: 2 * path(a - 1), copies: 0, rule: "pop" };
-  return { n: a + b, log: path(a + b), comparisons: path(a) + path(b), copies: 0, rule: "merge" };
+  if (op.kind === "pop") return { ...shown(a), comparisons: 2 * path(a - 1), copies: 0, rule: "pop" };
+  return { ...shown(a + b), comparisons: path(a) + path(b), copies: 0, rule: "merge" };
 }
 
 // A view of two meldable heaps: all it shares with another such view, and its
@@ -131,7 +134,7 @@ export function meldView(own) {
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
     sentence: meldSentence,
     opName,
-    bound: (op) => meldBound(op, own.path),
+    bound: (op) => meldBound(op, own.path, own.pathName),
     ...own,
   };
 }

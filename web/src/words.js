@@ -49,7 +49,7 @@ export const WORDS = {
     countsWhat: "Counted", countsComparisons: "comparisons", countsCopies: "copies",
     countsOp: (name) => `This operation (${name})`, countsRun: (k) => `The run so far (${enPlural(k, "operation", "operations")})`,
     countsNone: "Before the first operation nothing is counted.",
-    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: at most ${enPlural(b.comparisons, "comparison", "comparisons")} (${b.comparisonsRule}) and ${enPlural(b.copies, "copy", "copies")} (${b.copiesRule}).`,
+    bound: (b) => `n = ${b.n}${b.log === undefined ? "" : `, ${b.logName ?? "⌊log₂ n⌋"} = ${b.log}`}. ${b.what}: at most ${enPlural(b.comparisons, "comparison", "comparisons")} (${b.comparisonsRule}) and ${enPlural(b.copies, "copy", "copies")} (${b.copiesRule}).`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `Step ${s} of ${n} · before the first of ${m} operations`
       : `Step ${s} of ${n} · operation ${o} of ${m}: ${what}`,
@@ -183,7 +183,7 @@ export const WORDS = {
     countsWhat: "집계 범위", countsComparisons: "비교", countsCopies: "복사",
     countsOp: (name) => `이 연산 (${name})`, countsRun: (k) => `지금까지의 실행 (연산 ${k}개)`,
     countsNone: "첫 연산 전에는 집계할 것이 없습니다.",
-    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
+    bound: (b) => `n = ${b.n}${b.log === undefined ? "" : `, ${b.logName ?? "⌊log₂ n⌋"} = ${b.log}`}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `${n}단계 중 ${s}단계 · 연산 ${m}개를 시작하기 전`
       : `${n}단계 중 ${s}단계 · 연산 ${m}개 중 ${o}번째: ${what}`,

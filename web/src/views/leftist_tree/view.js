@@ -18,4 +18,5 @@ export default meldView({
   steps,
   // A right path of a leftist tree of n keys has at most ⌊log₂(n + 1)⌋ nodes.
   path: (n) => log2(n + 1),
+  pathName: "⌊log₂(n + 1)⌋",
 });

@@ -9,7 +9,7 @@ export default {
   en: {
     label: "Leftist tree",
     note: "Two leftist trees, A and B, min-first: each node's key is no larger than its children's. " +
-      "Each node keeps its s-value, the length of its right path; a node's left child has an s-value at least as large as its right child's.",
+      "Each node keeps its s-value, the number of nodes on its right path; a node's left child has an s-value at least as large as its right child's.",
     transcriptNote: "meld_walk writes each tree in preorder as (key s left right), “.” for an empty subtree.",
     codeNote: "heap::leftist_heap<int, std::greater<int>> with the page's tracing hook, which reports each step of a meld.",
     marks: { ...WORDS.en.marks, stayed: "the root that stays (light blue, a ring around its ring)",
@@ -35,7 +35,7 @@ export default {
   ko: {
     label: "레프티스트 트리",
     note: "최소 우선인 레프티스트 트리 A와 B입니다. 노드의 키는 자식의 키보다 크지 않습니다. " +
-      "노드마다 s 값, 곧 오른쪽 경로의 길이를 두며, 왼쪽 자식의 s 값은 오른쪽 자식의 s 값보다 작지 않습니다.",
+      "노드마다 s 값, 곧 오른쪽 경로의 노드 수를 두며, 왼쪽 자식의 s 값은 오른쪽 자식의 s 값보다 작지 않습니다.",
     transcriptNote: "meld_walk는 트리를 전위 순서로 (키 s 왼쪽 오른쪽)처럼 쓰고, 빈 서브트리는 “.”로 씁니다.",
     codeNote: "이 페이지의 추적 훅을 단 heap::leftist_heap<int, std::greater<int>>입니다. 병합의 단계마다 알려 줍니다.",
     marks: { ...WORDS.ko.marks, stayed: "루트로 남는 노드 (하늘색, 테두리 바깥에 테두리 하나 더)",
