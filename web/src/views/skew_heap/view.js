@@ -16,6 +16,8 @@ export default meldView({
   legend: ["stayed", "compared", "path", "swapped", "traveller"],
   words,
   steps,
+  // Practice asks whether the children swap before each swap: always, a skew heap's rule.
+  swapAt: "swap",
   // A skew heap's right path may be as long as the heap: its O(log n) is amortised.
   path: (n) => n,
 });

@@ -2,7 +2,7 @@
 // The skew heap view's words in English and Korean: its notes, marks, bounds, and how
 // the steps of its own rule are said (the common steps of a meld are
 // meld_words.js's, and so are its controls').
-import { MELD_CONTROLS } from "../../meld_words.js";
+import { MELD_CONTROLS, MELD_PRACTICE, cap } from "../../meld_words.js";
 import { WORDS } from "../../words.js";
 
 export default {
@@ -15,11 +15,15 @@ export default {
     marks: { ...WORDS.en.marks, stayed: "the root that stays (light blue, a ring around its ring)",
              path: "the path the meld goes down (blue)", traveller: "the node linked (orange, thick ring)" },
     ...MELD_CONTROLS.en,
+    ...MELD_PRACTICE.en,
     rules: {
       push: { comparisonsRule: "one a level down A's right path, which may hold all n keys (O(log n) amortised), and the new node's", copiesRule: "the key, into its node" },
       pop: { comparisonsRule: "one a level down both subtrees' right paths, which may hold all n − 1 keys each (O(log n) amortised)", copiesRule: "none: nodes are relinked" },
       merge: { comparisonsRule: "one a level down A's and B's right paths, at most n_A + n_B (O(log n) amortised)", copiesRule: "none: nodes are relinked" },
     },
+    pathsRule: (over) => over.length === 0
+      ? "Every tree here is within it, but a skew heap keeps no such bound: its right path may grow longer, and its O(log n) holds only amortised."
+      : `${cap(over.join(" and "))} ${over.length === 1 ? "is" : "are"} longer: a skew heap keeps no bound on its right path. A long path makes one meld dear, and the swaps on its way down shorten it, so its O(log n) holds only amortised.`,
     say: {
       startProgram: "Two empty skew heaps, A and B. This is meld_walk's skew half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty skew heaps, A and B: push keys into either, pop A, or merge B into A.",
@@ -39,11 +43,15 @@ export default {
     marks: { ...WORDS.ko.marks, stayed: "루트로 남는 노드 (하늘색, 테두리 바깥에 테두리 하나 더)",
              path: "병합이 내려가는 경로 (파랑)", traveller: "연결한 노드 (주황, 굵은 테두리)" },
     ...MELD_CONTROLS.ko,
+    ...MELD_PRACTICE.ko,
     rules: {
       push: { comparisonsRule: "A의 오른쪽 경로(키 n개 전부일 수도 있음, 분할 상환 O(log n))와 새 노드에서 한 단계에 한 번", copiesRule: "키를 노드에 한 번" },
       pop: { comparisonsRule: "두 서브트리의 오른쪽 경로(각각 키 n − 1개 전부일 수도 있음, 분할 상환 O(log n))에서 한 단계에 한 번", copiesRule: "없음: 노드만 다시 잇습니다" },
       merge: { comparisonsRule: "A와 B의 오른쪽 경로에서 한 단계에 한 번, 많아야 n_A + n_B (분할 상환 O(log n))", copiesRule: "없음: 노드만 다시 잇습니다" },
     },
+    pathsRule: (over) => over.length === 0
+      ? "여기 트리는 모두 그 안에 있지만, 스큐 힙은 그런 한계를 두지 않습니다. 오른쪽 경로가 더 길어질 수 있고, O(log n)은 분할 상환으로만 성립합니다."
+      : `${over.join(", ")}: 더 깁니다. 스큐 힙은 오른쪽 경로의 길이에 한계를 두지 않습니다. 긴 경로는 병합 한 번을 비싸게 하지만, 내려가며 하는 맞바꿈이 경로를 줄이므로 O(log n)은 분할 상환으로만 성립합니다.`,
     say: {
       startProgram: "빈 스큐 힙 A와 B입니다. meld_walk의 스큐 힙 부분입니다. A에 4, 8, 2, 8, 10, 6을, B에 5, 3, 9, 3, 7을 push하고, B를 A에 병합한 뒤 세 번 pop합니다.",
       start: "빈 스큐 힙 A와 B입니다. 어느 쪽에든 키를 push하거나, A에서 pop하거나, B를 A에 병합하세요.",
