@@ -157,7 +157,6 @@ export function meldView(own) {
     root: 1,
     keepsPast: false,
     controls: run.controls,
-    presets: { most: MAX_KEYS, press: "pushA" },
     link: meldLink,
     program: ({ engine }) => run.of(engine.call("program")),
     make: (script, { engine }) => run.of(engine.call("run", script)),
@@ -170,6 +169,8 @@ export function meldView(own) {
     // Beside the counts, no rows of its own: each tree's right path against the leftist bound.
     beside: (run, w, step) => ({ rows: [], note: pathsNote(rightPaths(step.forest), w), links: [] }),
     ...own,
+    // Its own presets' keys (`own.presets`) are pushed into A, as any preset's.
+    presets: { most: MAX_KEYS, press: "pushA", ...own.presets },
     steps: (run) => withAsks(own.steps(run), own.swapAt),
   };
 }
