@@ -76,6 +76,10 @@ export function meldPracticeTests(VIEW, { swapAt }) {
     assert.equal(await again.locator("#score").textContent(), `Practice: ${right} of ${asked} right`);
     await again.locator("#missed summary").click();
     assert.match(await again.locator("#missed").getByRole("button").first().textContent(), /^Step \d+: you chose .+; it was .+\.$/);
+    // A link whose answer its question does not offer (neither root, neither yes nor no) is refused.
+    const at = await again.evaluate(() => heapStepper.page.steps.findIndex((s) => s.ask));
+    const { page: refused } = await open({ hash: `#view=${VIEW}&lang=en&step=1&practice=${at + 1}.999` });
+    assert.match(await refused.locator("#alert").textContent(), new RegExp(`its practice answer “${at + 1}\\.999” names no question of the run`));
     assert.deepEqual(problems, []);
   });
 
