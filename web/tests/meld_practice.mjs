@@ -96,7 +96,12 @@ export function meldPracticeTests(VIEW, { swapAt }) {
       assert.ok(q, `${lang}: no comparison asked`);
       assert.equal(q.ask.answer, rootOfA, `${lang}: A's root is not the answer`);
       assert.ok(q.ask.tie);
-      await page.locator(`#tree g[data-node="${q.choices[1].slot}"]`).click();
+      // The second tree's root: its node clicked, or in Korean chosen by the arrows (the first, then the next) and Enter.
+      if (lang === "en") {
+        await page.locator(`#tree g[data-node="${q.choices[1].slot}"]`).click();
+      } else {
+        for (const key of ["ArrowRight", "ArrowRight", "Enter"]) await page.keyboard.press(key);
+      }
       const said = await page.locator("#sentence").textContent();
       assert.ok(said.startsWith(wrongSaid), `${lang}: ${said}`);
       assert.ok(said.includes(tie), `${lang}: the tie rule is not said: ${said}`);
