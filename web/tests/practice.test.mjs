@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Practice in every view the page has: off until switched on, by its switch
 // or P; once on, a step that moves a key is asked about first, the slots
-// asked marked alike in the tree and the array, and the score kept. (Each
+// asked marked alike in the tree and the array (a drawing of links offers the
+// question's choices as buttons after it), and the score kept. (Each
 // view's own practice test answers its questions by its library's rules.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
