@@ -6,8 +6,10 @@
 //   ops=a4,a8,b5,m,p
 // (a<key>: push into A, b<key>: into B, m: merge B into A, p: pop A), and each
 // operation's name and bound. Nothing here melds: every run is the engine's.
+import { rightPath, size } from "./forest.js";
 import * as Input from "./input.js";
-import { meldSentence } from "./meld_words.js";
+import { log2 } from "./lang.js";
+import { meldSentence, pathsNote } from "./meld_words.js";
 
 const MAX_KEYS = 63;
 const MAX_OPS = 200;
@@ -116,6 +118,38 @@ export function meldBound(op, path, pathName) {
   return { ...shown(a + b), comparisons: path(a) + path(b), copies: 0, rule: "merge" };
 }
 
+// Each tree a step draws (A, B, a part being melded): its caption, its keys,
+// the nodes on its right path, and ⌊log₂(n + 1)⌋, the most a leftist tree's may have.
+export const rightPaths = (forest) => forest.trees.filter((t) => t.root !== null).map((t) => {
+  const n = size(forest, t.root);
+  return { caption: t.caption, n, path: rightPath(forest, t.root).length, most: log2(n + 1) };
+});
+
+// Practice's answers to "are the children swapped?".
+export const YES = 1;
+export const NO = 0;
+
+// Practice's questions, each on the step that decides it, its answer the
+// engine's event's: before two roots are compared, which one stays (the
+// "stays" event after the comparison names it; the first tree's root on equal
+// keys); before the view's step `swapAt` (the leftist s-test, the skew heap's
+// swap), whether the node's children are swapped.
+export function withAsks(steps, swapAt) {
+  steps.forEach((st, i) => {
+    const next = steps[i + 1];
+    if (st.kind === "compare" && next?.kind === "stays" && next.op === st.op) {
+      const { node, tie } = next.e.stays;
+      const choices = [st.e.a.index, st.e.b.index];
+      st.ask = { type: "stays", answer: node, choices, tie, first: st.name(choices[0]), second: st.name(choices[1]) };
+    } else if (st.kind === swapAt) {
+      const always = st.kind === "swap";
+      const node = always ? st.e.swap : st.e.sCompared.node;
+      st.ask = { type: "swap", answer: always || st.e.sCompared.swap ? YES : NO, choices: [YES, NO], always, node: st.name(node) };
+    }
+  });
+  return steps;
+}
+
 // A view of two meldable heaps: all it shares with another such view, and its
 // own fields over them (its order, words, steps, lit tests, legend, and
 // `path`, the longest right path a tree of n keys may have, for its bound).
@@ -126,7 +160,6 @@ export function meldView(own) {
     root: 1,
     keepsPast: false,
     controls: run.controls,
-    presets: { most: MAX_KEYS, press: "pushA" },
     link: meldLink,
     program: ({ engine }) => run.of(engine.call("program")),
     make: (script, { engine }) => run.of(engine.call("run", script)),
@@ -135,6 +168,11 @@ export function meldView(own) {
     sentence: meldSentence,
     opName,
     bound: (op) => meldBound(op, own.path, own.pathName),
+    // Beside the counts, no rows of its own: each tree's right path against the leftist bound.
+    beside: (run, w, step) => ({ rows: [], note: pathsNote(rightPaths(step.forest), w), links: [] }),
     ...own,
+    // Its own presets' keys (`own.presets`) are pushed into A, as any preset's.
+    presets: { most: MAX_KEYS, press: "pushA", ...own.presets },
+    steps: (run) => withAsks(own.steps(run), own.swapAt),
   };
 }

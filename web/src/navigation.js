@@ -72,11 +72,11 @@ export function answer(slot) {
   if (!offered.includes(slot)) {
     Practice.type("");
     showTyped();
-    message("alert", words().notOffered(slot, offered));
+    message("alert", words().notOffered(slot, offered, page.steps[pending].ask));
     return;
   }
   if (Practice.taken(slot)) return;
-  const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree") !== null;
+  const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree, #sentence") !== null;
   Practice.answer(slot, page.steps[pending]);
   go(pending, { slide: true });
   if (inPicture || document.activeElement === document.body) $("next").focus();
@@ -104,7 +104,7 @@ export function practiceKey(e) {
     const slots = Practice.offered(page.steps[Practice.pending()], page.steps[page.position], page.view);
     const slot = Practice.choose(slots, e.key === "ArrowRight" ? 1 : -1);
     render();
-    document.querySelector(`#array button.pick[data-slot="${slot}"]`)?.focus();
+    document.querySelector(`#array button.pick[data-slot="${slot}"], #sentence button.pick[data-slot="${slot}"]`)?.focus();
   } else {
     return false;
   }

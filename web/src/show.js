@@ -159,7 +159,7 @@ function missedList(w) {
     const item = document.createElement("li");
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = w.missedItem(m.index + 1, m.slot, page.steps[m.index].ask.answer);
+    button.textContent = w.missedItem(m.index + 1, m.slot, page.steps[m.index].ask.answer, page.steps[m.index].ask);
     button.addEventListener("click", () => { box.open = false; go(m.index); });
     item.append(button);
     return item;
@@ -172,7 +172,14 @@ export function say() {
   const sentence = $("sentence");
   const pending = Practice.pending();
   if (pending !== null) {
-    sentence.textContent = questionOf(page.steps[pending].ask, w);
+    const ask = page.steps[pending].ask;
+    sentence.textContent = questionOf(ask, w);
+    // A question that names its answers (the view's askChoices) offers each as a button after it.
+    for (const [slot, text] of w.askChoices?.(ask) ?? []) {
+      const b = Object.assign(document.createElement("button"), { type: "button", className: "pick", textContent: text });
+      b.dataset.slot = String(slot);
+      sentence.append(" ", b);
+    }
     return;
   }
   const step = page.steps[page.position];
@@ -181,7 +188,7 @@ export function say() {
   if (answer) {
     const verdict = document.createElement("span");
     verdict.className = "verdict";
-    verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot)} `;
+    verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot, step.ask)} `;
     sentence.append(verdict);
   }
   // A sentence is text, or text with links ({ text, href }) to runs that show more.

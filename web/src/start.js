@@ -97,10 +97,14 @@ function wire() {
   $("speed").addEventListener("input", () => {
     if (page.playing) { pause(); play(); } else { render(); }
   });
-  // A practice answer: a slot clicked in the tree or the array.
+  // A practice answer: a slot clicked in the tree or the array, a node of a drawing of links, or a choice the question names.
   $("tree").addEventListener("click", (e) => {
-    const g = e.target.closest("g[data-slot]");
-    if (g) answer(Number(g.dataset.slot));
+    const g = e.target.closest("g[data-slot], g[data-node]");
+    if (g) answer(Number(g.dataset.slot ?? g.dataset.node));
+  });
+  $("sentence").addEventListener("click", (e) => {
+    const b = e.target.closest("button.pick");
+    if (b) answer(Number(b.dataset.slot));
   });
   $("array").addEventListener("click", (e) => {
     const b = e.target.closest("button.pick");

@@ -16,6 +16,8 @@ export default meldView({
   legend: ["stayed", "compared", "path", "swapped", "traveller", "sValue"],
   words,
   steps,
+  // Practice asks whether the children swap before the s-test that decides it.
+  swapAt: "sCompared",
   // A right path of a leftist tree of n keys has at most ⌊log₂(n + 1)⌋ nodes.
   path: (n) => log2(n + 1),
   pathName: "⌊log₂(n + 1)⌋",

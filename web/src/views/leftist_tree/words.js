@@ -2,7 +2,7 @@
 // The leftist tree view's words in English and Korean: its notes, marks, bounds, and how
 // the steps of its own rule are said (the common steps of a meld are
 // meld_words.js's, and so are its controls').
-import { MELD_CONTROLS } from "../../meld_words.js";
+import { MELD_CONTROLS, MELD_PRACTICE, cap } from "../../meld_words.js";
 import { WORDS } from "../../words.js";
 
 export default {
@@ -15,11 +15,15 @@ export default {
     marks: { ...WORDS.en.marks, stayed: "the root that stays (light blue, a ring around its ring)",
              path: "the right path the meld goes down (blue)", traveller: "the node linked or written (orange, thick ring)" },
     ...MELD_CONTROLS.en,
+    ...MELD_PRACTICE.en,
     rules: {
       push: { comparisonsRule: "one a level down A's right path, at most ⌊log₂(n + 1)⌋ nodes, and the new node's", copiesRule: "the key, into its node" },
       pop: { comparisonsRule: "one a level down both subtrees' right paths, each at most ⌊log₂ n⌋ nodes", copiesRule: "none: nodes are relinked" },
       merge: { comparisonsRule: "one a level down A's and B's right paths, ⌊log₂(n_A + 1)⌋ + ⌊log₂(n_B + 1)⌋", copiesRule: "none: nodes are relinked" },
     },
+    pathsRule: (over) => over.length === 0
+      ? "A leftist tree's right path never has more than ⌊log₂(n + 1)⌋ nodes: every tree here is within it."
+      : `${cap(over.join(" and "))} ${over.length === 1 ? "is" : "are"} longer only for now, inside the meld: on its way back up, the s-tests swap children until every right path is within ⌊log₂(n + 1)⌋ again.`,
     say: {
       startProgram: "Two empty leftist trees, A and B. This is meld_walk's leftist half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty leftist trees, A and B: push keys into either, pop A, or merge B into A.",
@@ -41,11 +45,15 @@ export default {
     marks: { ...WORDS.ko.marks, stayed: "루트로 남는 노드 (하늘색, 테두리 바깥에 테두리 하나 더)",
              path: "병합이 내려가는 오른쪽 경로 (파랑)", traveller: "연결하거나 값을 쓴 노드 (주황, 굵은 테두리)" },
     ...MELD_CONTROLS.ko,
+    ...MELD_PRACTICE.ko,
     rules: {
       push: { comparisonsRule: "A의 오른쪽 경로(많아야 ⌊log₂(n + 1)⌋개 노드)와 새 노드에서 한 단계에 한 번", copiesRule: "키를 노드에 한 번" },
       pop: { comparisonsRule: "두 서브트리의 오른쪽 경로(각각 많아야 ⌊log₂ n⌋개 노드)에서 한 단계에 한 번", copiesRule: "없음: 노드만 다시 잇습니다" },
       merge: { comparisonsRule: "A와 B의 오른쪽 경로에서 한 단계에 한 번, ⌊log₂(n_A + 1)⌋ + ⌊log₂(n_B + 1)⌋", copiesRule: "없음: 노드만 다시 잇습니다" },
     },
+    pathsRule: (over) => over.length === 0
+      ? "레프티스트 트리의 오른쪽 경로는 노드가 ⌊log₂(n + 1)⌋개를 넘지 않습니다. 여기 트리도 모두 그 안에 있습니다."
+      : `${over.join(", ")}: 병합 도중이라 잠시 더 길 뿐입니다. 병합이 되돌아오며 s 값 검사가 자식을 맞바꾸어 모든 오른쪽 경로가 다시 ⌊log₂(n + 1)⌋ 안에 듭니다.`,
     say: {
       startProgram: "빈 레프티스트 트리 A와 B입니다. meld_walk의 레프티스트 부분입니다. A에 4, 8, 2, 8, 10, 6을, B에 5, 3, 9, 3, 7을 push하고, B를 A에 병합한 뒤 세 번 pop합니다.",
       start: "빈 레프티스트 트리 A와 B입니다. 어느 쪽에든 키를 push하거나, A에서 pop하거나, B를 A에 병합하세요.",

@@ -16,6 +16,12 @@ export default meldView({
   legend: ["stayed", "compared", "path", "swapped", "traveller"],
   words,
   steps,
+  // Practice asks whether the children swap before each swap: always, a skew heap's rule.
+  swapAt: "swap",
   // A skew heap's right path may be as long as the heap: its O(log n) is amortised.
   path: (n) => n,
+  // Pushed into A, each a new smallest key or a new largest in turn, these
+  // leave A's right path half its keys long (8 of 16, ⌊log₂ 17⌋ = 4), at one
+  // comparison a push; the first pop then walks it and leaves it short.
+  presets: { own: [{ kind: "longPath", keys: [8, 9, 7, 10, 6, 11, 5, 12, 4, 13, 3, 14, 2, 15, 1, 16] }] },
 });
