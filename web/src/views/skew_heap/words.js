@@ -2,7 +2,7 @@
 // The skew heap view's words in English and Korean: its notes, marks, bounds, and how
 // the steps of its own rule are said (the common steps of a meld are
 // meld_words.js's, and so are its controls').
-import { MELD_CONTROLS, MELD_PRACTICE, cap } from "../../meld_words.js";
+import { MELD_CONTROLS, MELD_PRACTICE } from "../../meld_words.js";
 import { WORDS } from "../../words.js";
 
 export default {
@@ -30,7 +30,7 @@ export default {
     },
     pathsRule: (over) => over.length === 0
       ? "Every tree here is within it, but a skew heap keeps no such bound: its right path may grow longer, and its O(log n) holds only amortised."
-      : `${cap(over.join(" and "))} ${over.length === 1 ? "is" : "are"} longer: a skew heap keeps no bound on its right path. A long path makes one meld dear, and the swaps on its way down shorten it, so its O(log n) holds only amortised.`,
+      : "A skew heap keeps no bound on its right path: a long one makes one meld dear, and the swaps on its way down shorten it, so its O(log n) holds only amortised.",
     say: {
       startProgram: "Two empty skew heaps, A and B. This is meld_walk's skew half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty skew heaps, A and B: push keys into either, pop A, or merge B into A.",
@@ -65,7 +65,7 @@ export default {
     },
     pathsRule: (over) => over.length === 0
       ? "여기 트리는 모두 그 안에 있지만, 스큐 힙은 그런 한계를 두지 않습니다. 오른쪽 경로가 더 길어질 수 있고, O(log n)은 분할 상환으로만 성립합니다."
-      : `${over.join(", ")}: 더 깁니다. 스큐 힙은 오른쪽 경로의 길이에 한계를 두지 않습니다. 긴 경로는 병합 한 번을 비싸게 하지만, 내려가며 하는 맞바꿈이 경로를 줄이므로 O(log n)은 분할 상환으로만 성립합니다.`,
+      : `스큐 힙은 오른쪽 경로의 길이에 한계를 두지 않습니다. 긴 경로는 병합 한 번을 비싸게 하지만, 내려가며 하는 맞바꿈이 경로를 줄이므로 O(log n)은 분할 상환으로만 성립합니다.`,
     say: {
       startProgram: "빈 스큐 힙 A와 B입니다. meld_walk의 스큐 힙 부분입니다. A에 4, 8, 2, 8, 10, 6을, B에 5, 3, 9, 3, 7을 push하고, B를 A에 병합한 뒤 세 번 pop합니다.",
       start: "빈 스큐 힙 A와 B입니다. 어느 쪽에든 키를 push하거나, A에서 pop하거나, B를 A에 병합하세요.",
