@@ -131,6 +131,8 @@ export function meldView(own) {
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
     sentence: meldSentence,
     gloss: (line) => line.trim(),
+    // The handout's item an operation: the trees drawn, their preorder lines, meld_walk's, the counts (handout_links.js).
+    handout: { parts: ["trees", "lines", "written", "counts"] },
     opName,
     bound: (op) => meldBound(op, own.path),
     ...own,
