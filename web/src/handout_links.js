@@ -11,7 +11,8 @@ import { preorder } from "./draw/links.js";
 import { decode } from "./engine.js";
 import { words } from "./state.js";
 
-const PITCH = 8;       // a column's width, in mm, where the trees fit the page so
+const PITCH = 8;       // a column's width, in mm, where the trees fit the page so, wider for long keys
+const DIGIT = 1.9;     // a character of a key at its full size
 const LEVEL = 8;
 const TALLEST = 120;   // the most a tree takes, in mm: a long path's levels are drawn closer
 const CAPTION = 5;
@@ -53,7 +54,8 @@ function content(view, step, ops, program) {
   const written = program ? ops.map((op) => decode(op.textBefore) + decode(op.textAfter)).join("").split("\n").filter((l) => l !== "") : [];
   const sum = (what) => ops.reduce((n, op) => n + (op.counts?.[what] ?? 0), 0);
   const keeps = Object.values(forest.nodes).some((n) => n.s !== undefined && n.s !== null);
-  return { trees, nodes: forest.nodes, keeps, written, counts: { comparisons: sum("comparisons"), copies: sum("copies") } };
+  const widest = Math.max(1, ...Object.values(forest.nodes).map((n) => String(n.key).length));
+  return { trees, nodes: forest.nodes, keeps, widest, written, counts: { comparisons: sum("comparisons"), copies: sum("copies") } };
 }
 
 export function linksForm(parts, paper) {
@@ -64,10 +66,13 @@ export function linksForm(parts, paper) {
   // The trees side by side where they fit at a full column's width, else each on its own row, narrower.
   function measure(item) {
     const wide = (t) => Math.max(t.columns, 2);
-    const side = item.trees.reduce((w, t) => w + wide(t) * PITCH + GAP, 0) <= WIDTH;
+    // A node as wide as its key, and room on its shoulder for its s-value.
+    const full = Math.max(PITCH, item.widest * DIGIT + 2 + (item.keeps ? 2.5 : 0));
+    const side = item.trees.reduce((w, t) => w + wide(t) * full + GAP, 0) <= WIDTH;
     const draw = item.trees.map((t) => {
-      const pitch = side ? PITCH : Math.min(PITCH, WIDTH / wide(t));
-      const level = Math.min(LEVEL, TALLEST / Math.max(t.levels, 1));
+      const pitch = side ? full : Math.min(full, WIDTH / wide(t));
+      // Trees one above another share the height one may take.
+      const level = Math.min(LEVEL, TALLEST / Math.max(side ? t.levels : item.trees.reduce((n, u) => n + u.levels, 0), 1));
       return { pitch, level, width: wide(t) * pitch, height: t.levels === 0 ? EMPTY : t.levels * level };
     });
     const heights = draw.map((d) => d.height + CAPTION);
@@ -82,6 +87,10 @@ export function linksForm(parts, paper) {
 
   function tree(t, d, nodes, keeps, filled, w) {
     const r = Math.min(3.5, d.pitch * (keeps ? 0.34 : 0.44), d.level * 0.36);
+    const size = Math.min(3.4, r * 0.95);
+    // A long key's node is a rounded bar, as on the page, as wide as its column leaves room for.
+    const widest = Math.max(1, ...[...t.at.keys()].map((id) => String(nodes[id].key).length));
+    const half = Math.max(r, Math.min((widest * size * 0.6 + 1.2) / 2, d.pitch / 2 - (keeps ? r * 0.75 : 0.4)));
     const y0 = r + (keeps ? r * 0.5 : 0) + 0.3;
     const svg = el("svg:svg", { width: `${d.width}mm`, height: `${d.height}mm`, viewBox: `0 0 ${d.width} ${d.height}`, role: "img",
                                 "aria-label": filled ? w.treeKeys(t.caption, t.line) : w.tree(t.caption, t.columns) });
@@ -97,15 +106,16 @@ export function linksForm(parts, paper) {
     for (const id of preorder(nodes, t.root)) {
       const p = point(id);
       const g = el("svg:g", { "data-node": id });
-      g.append(el("svg:circle", { cx: p.x, cy: p.y, r, class: "node" }));
-      if (keeps) g.append(el("svg:circle", { cx: p.x + r * 0.9, cy: p.y - r * 0.8, r: r * 0.5, class: "badge" }));
+      g.append(half > r ? el("svg:rect", { x: p.x - half, y: p.y - r, width: 2 * half, height: 2 * r, rx: r, class: "node" })
+        : el("svg:circle", { cx: p.x, cy: p.y, r, class: "node" }));
+      const badge = { x: p.x + half + (half > r ? r * 0.15 : -r * 0.1), y: p.y - r * 0.8 };
+      if (keeps) g.append(el("svg:circle", { cx: badge.x, cy: badge.y, r: r * 0.55, class: "badge" }));
       if (filled) {
         const key = String(nodes[id].key);
-        const size = Math.min(3.4, r * 0.95);
-        const fit = key.length * size * 0.6 > 2 * r - 0.6 ? { textLength: 2 * r - 0.6, lengthAdjust: "spacingAndGlyphs" } : {};
+        const fit = key.length * size * 0.6 > 2 * half - 0.6 ? { textLength: 2 * half - 0.6, lengthAdjust: "spacingAndGlyphs" } : {};
         g.append(el("svg:text", { x: p.x, y: p.y + size * 0.35, class: "key", style: `font-size: ${size}px`, ...fit }, key));
         if (keeps) {
-          g.append(el("svg:text", { x: p.x + r * 0.9, y: p.y - r * 0.8 + r * 0.22, class: "s", style: `font-size: ${r * 0.6}px` },
+          g.append(el("svg:text", { x: badge.x, y: badge.y + r * 0.25, class: "s", style: `font-size: ${r * 0.7}px` },
                       String(nodes[id].s)));
         }
       }
