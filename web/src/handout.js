@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The handout: the run shown, printed for a class as a worksheet (each of the
 // program's arrays, or each of one's own operations, as the tree's shape and
-// blank cells) and an answer key. Every key and count is the step's own, at
-// the last step of an operation; nothing here works out a heap.
+// blank cells, or in the parts a view of linked trees declares: handout_links.js)
+// and an answer key. Every key and count is the step's own, at the last step
+// of an operation; nothing here works out a heap.
 import { decode } from "./engine.js";
 import { linksForm } from "./handout_links.js";
 import { $, page, runShown, words } from "./state.js";

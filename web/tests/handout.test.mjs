@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The handout as a class gets it, in every view: Handout pressed, printed to
 // A4. Its worksheet has each of the run's arrays as a tree's shape and blank
-// cells, its answer key the keys; nothing else of the page is printed, and
+// cells (or each linked tree's shape and a blank preorder line, in a view
+// that declares them), its answer key the keys; nothing else of the page is printed, and
 // printing a step afterwards prints the step, not the handout. (What each
 // view's handout holds of its runs: its folder's handout.test.mjs.)
 import assert from "node:assert/strict";

@@ -74,7 +74,8 @@ const HALVES = { en: { worksheet: "Worksheet", answers: "Answer key" }, ko: { wo
 
 // What every handout holds: one print, nothing but the handout on paper, a
 // page for each sheet and at most six, the worksheet's shapes in the answer
-// key's, blank where the answers are filled, in slot order from the root.
+// key's, blank where the answers are filled, in slot order from the root (a
+// view of linked trees: checkLinks).
 export function checkHandout(h, root, lang) {
   const range = (from, n) => Array.from({ length: n }, (_, i) => from + i);
   assert.equal(h.printed, 1, "Handout prints once");
