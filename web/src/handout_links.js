@@ -73,7 +73,10 @@ export function linksForm(parts, paper) {
       const pitch = side ? full : Math.min(full, WIDTH / wide(t));
       // Trees one above another share the height one may take.
       const level = Math.min(LEVEL, TALLEST / Math.max(side ? t.levels : item.trees.reduce((n, u) => n + u.levels, 0), 1));
-      return { pitch, level, width: wide(t) * pitch, height: t.levels === 0 ? EMPTY : t.levels * level };
+      const r = Math.min(3.5, pitch * (item.keeps ? 0.34 : 0.44), level * 0.36);
+      // The root's row leaves room above it for its s-value's circle.
+      const top = r + (item.keeps ? r * 0.5 : 0) + 0.3;
+      return { pitch, level, r, top, width: wide(t) * pitch, height: t.levels === 0 ? EMPTY : top + (t.levels - 1) * level + r + 0.3 };
     });
     const heights = draw.map((d) => d.height + CAPTION);
     const trees = !has("trees") ? 0 : side ? Math.max(...heights) : heights.reduce((a, b) => a + b + GAP, 0);
@@ -86,15 +89,14 @@ export function linksForm(parts, paper) {
   }
 
   function tree(t, d, nodes, keeps, filled, w) {
-    const r = Math.min(3.5, d.pitch * (keeps ? 0.34 : 0.44), d.level * 0.36);
+    const r = d.r;
     const size = Math.min(3.4, r * 0.95);
     // A long key's node is a rounded bar, as on the page, as wide as its column leaves room for.
     const widest = Math.max(1, ...[...t.at.keys()].map((id) => String(nodes[id].key).length));
     const half = Math.max(r, Math.min((widest * size * 0.6 + 1.2) / 2, d.pitch / 2 - (keeps ? r * 0.75 : 0.4)));
-    const y0 = r + (keeps ? r * 0.5 : 0) + 0.3;
     const svg = el("svg:svg", { width: `${d.width}mm`, height: `${d.height}mm`, viewBox: `0 0 ${d.width} ${d.height}`, role: "img",
                                 "aria-label": filled ? w.treeKeys(t.caption, t.line) : w.tree(t.caption, t.columns) });
-    const point = (id) => ({ x: (t.at.get(id).column + 0.5) * d.pitch, y: y0 + t.at.get(id).depth * d.level });
+    const point = (id) => ({ x: (t.at.get(id).column + 0.5) * d.pitch, y: d.top + t.at.get(id).depth * d.level });
     for (const [id] of t.at) {
       for (const child of [nodes[id].left, nodes[id].right]) {
         if (child === null || child === undefined) continue;
