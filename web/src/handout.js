@@ -257,7 +257,7 @@ export function build() {
   // Packed without the note first: only a run too long for that needs it.
   // A run with a sorted part says once, over each half, how it is drawn.
   const apart = all.some((item) => item.sorted < item.keys?.length);
-  let header = HEADER + (apart ? NOTE : 0);
+  let header = HEADER + (apart ? NOTE : 0) + (form.header ?? 0);
   let sheets = pack(all, header, form);
   if (sheets.flat().length < all.length) sheets = pack(all, header += NOTE, form);
   const shown = sheets.flat();

@@ -163,6 +163,8 @@ export function linksForm(parts, paper) {
   }
 
   return {
+    // The task names the line's form and the counts too: a line more than the header's.
+    header: 6,
     content,
     measure,
     block,

@@ -30,7 +30,11 @@ export async function printHandout(page) {
       const inside = [...item.querySelectorAll("h3, svg, th, td, figcaption, .line, .written, .counts")].filter((e) => !within(e, item.getBoundingClientRect()));
       if (!within(item, item.closest(".sheet").getBoundingClientRect())) inside.push(item);
       return inside.map((e) => `${item.querySelector("h3").textContent}: ${e.tagName} ${e.textContent}`);
-    }),
+    }).concat([...document.querySelectorAll("#handout-print .sheet > header")].flatMap((header) => {
+      // A header's lines past its room would run into the first item.
+      const box = header.getBoundingClientRect();
+      return [...header.children].filter((e) => e.getBoundingClientRect().bottom > box.bottom + 0.5).map((e) => `the header: ${e.textContent}`);
+    })),
     halves: [...document.querySelectorAll("#handout-print .half")].map((half) => ({
       sheets: half.querySelectorAll(".sheet").length,
       title: half.querySelector("h2").textContent,
