@@ -166,6 +166,8 @@ export function meldView(own) {
     // The engine's action that makes the run again, as native_stepper takes it (the tests').
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
     sentence: meldSentence,
+    // The handout's item an operation: the trees drawn, their preorder lines, meld_walk's, the counts (handout_links.js).
+    handout: { parts: ["trees", "lines", "written", "counts"] },
     opName,
     bound: (op) => meldBound(op, own.path, own.pathName),
     // Beside the counts, no rows of its own: each tree's right path against the leftist bound.

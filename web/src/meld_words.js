@@ -11,7 +11,7 @@ const part = { A: "A", B: "B", new: "the new node", left: "the left subtree", ri
 const partKo = { A: "A", B: "B", new: "새 노드", left: "왼쪽 서브트리", right: "오른쪽 서브트리" };
 
 // The controls' words of a view of two meldable heaps, A and B (meld_run.js's
-// controls and link), which each such view's words take as they are.
+// controls and link), and its handout's, which each such view's words take as they are.
 export const MELD_CONTROLS = {
   en: {
       inputs: {
@@ -25,6 +25,17 @@ export const MELD_CONTROLS = {
       resetDone: "Two empty trees, A and B.",
       opPush: (tree, key) => `push(${key}) into ${tree}`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
       boundName: { push: "push", pop: "pop", merge: "merge" },
+      handout: {
+        task: (s) => `After each operation, write each node's key into its tree's shape${s ? " and its s-value into the small circle beside it" : ""}; ` +
+          `then each tree in preorder, ${s ? "(key s left right)" : "(key left right)"}, “.” for an empty subtree; then the comparisons and copies it made.`,
+        answersTask: (program) => `The trees after each operation, as the header leaves them, in preorder, and the counts${program ? "; and what meld_walk writes" : ""}.`,
+        tree: (caption, n) => `The shape of tree ${caption}, ${n === 1 ? "1 node" : `${n} nodes`}`,
+        treeKeys: (caption, line) => `Tree ${caption} in preorder: ${line}`,
+        empty: "empty",
+        line: (caption) => `${caption}:`,
+        written: "meld_walk writes:",
+        comparisons: "Comparisons", copies: "copies",
+      },
   },
   ko: {
       inputs: {
@@ -38,6 +49,17 @@ export const MELD_CONTROLS = {
       resetDone: "빈 트리 A와 B입니다.",
       opPush: (tree, key) => `${tree}에 push(${key})`, opPop: (key) => `pop() → ${key}`, opMerge: "A.merge(B)",
       boundName: { push: "push", pop: "pop", merge: "merge" },
+      handout: {
+        task: (s) => `연산이 끝날 때마다 트리의 모양에 노드마다 키를 쓰세요${s ? ". 옆의 작은 원에는 s 값을 씁니다" : ""}. ` +
+          `이어서 트리마다 전위 순서로 ${s ? "(키 s 왼쪽 오른쪽)" : "(키 왼쪽 오른쪽)"}처럼 쓰고(빈 서브트리는 “.”), 연산의 비교와 복사 횟수를 쓰세요.`,
+        answersTask: (program) => `연산마다 헤더가 남긴 트리와 그 전위 순서, 횟수입니다${program ? ". meld_walk가 쓰는 줄도 함께 싣습니다" : ""}.`,
+        tree: (caption, n) => `트리 ${caption}의 모양, 노드 ${n}개`,
+        treeKeys: (caption, line) => `전위 순서로 본 트리 ${caption}: ${line}`,
+        empty: "비어 있음",
+        line: (caption) => `${caption}:`,
+        written: "meld_walk의 출력:",
+        comparisons: "비교 횟수", copies: "복사 횟수",
+      },
   },
 };
 
@@ -103,7 +125,7 @@ const MELD = {
     begins: (s) => `meld(${s.parts.map((p) => p.node === null ? `${partKo[p.role]} (비어 있음)` : `${partKo[p.role]}, 루트 ${p.node}`).join(", ")})를 시작합니다.`,
     compare: (s) => `comp(${s.a}, ${s.b}), 곧 std::greater의 ${s.a} > ${s.b}: ${s.result ? "참" : "거짓"}. 이 단계에서 ${ko(s.a, "이", "가")} 첫 트리의 루트입니다.${s.tie ? " 두 키가 같습니다. 같은 키에서는 첫 트리의 루트가 남습니다." : ""}`,
     staysSmaller: (s) => `${ko(s.node, "이", "가")} 더 작은 키이므로 여기서 루트로 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
-    staysSwapped: (s) => `${ko(s.node, "이", "가")} 엄격히 더 작으므로 두 트리의 자리를 바꿉니다. ${ko(s.node, "이", "가")} 여기서 루트로 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
+    staysSwapped: (s) => `${ko(s.node, "이", "가")} 더 작으므로 두 트리의 자리를 바꿉니다. ${ko(s.node, "이", "가")} 여기서 루트로 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
     staysTie: (s) => `${ko(s.node, "과", "와")} ${ko(s.other, "이", "가")} 같아 comp는 거짓입니다. 같은 키에서는 첫 트리의 루트 ${ko(s.node, "이", "가")} 남고, ${s.other}의 트리를 그 아래로 병합합니다.`,
     rest: (s) => s.node === null ? "이 단계의 두 트리가 모두 비어 있어 병합 결과도 비어 있습니다." : `이 단계의 두 트리 중 하나가 비어 있어, 병합 결과는 다른 쪽, 루트 ${s.node}인 트리입니다.`,
     root: (s) => s.node === null ? `병합이 끝났습니다. ${ko(s.tree, "은", "는")} 비어 있습니다.` : `병합이 끝났습니다. ${s.tree}의 루트는 ${s.node}입니다.`,
