@@ -7,6 +7,7 @@
 // (a<key>: push into A, b<key>: into B, m: merge B into A, p: pop A), and each
 // operation's name and bound. Nothing here melds: every run is the engine's.
 import * as Input from "./input.js";
+import { log2 } from "./lang.js";
 import { meldSentence } from "./meld_words.js";
 
 const MAX_KEYS = 63;
@@ -103,14 +104,15 @@ export function opName(op, w) {
 // down both right paths, each at most `path(n)` nodes long in a tree of n
 // keys; push copies its key once, into its node. Pop melds the root's two
 // subtrees, of n − 1 keys together, each at most n − 1.
+// The bound's sentence gives ⌊log₂ n⌋ of the n it names, whatever the path's bound is.
 export function meldBound(op, path) {
   const [a, b] = op.sizesBefore;
   if (op.kind === "push") {
     const n = op.sizesBefore[op.tree];
-    return { n, log: path(n), comparisons: path(n) + 1, copies: 1, rule: "push" };
+    return { n, log: log2(n), comparisons: path(n) + 1, copies: 1, rule: "push" };
   }
-  if (op.kind === "pop") return { n: a, log: path(a - 1), comparisons: 2 * path(a - 1), copies: 0, rule: "pop" };
-  return { n: a + b, log: path(a + b), comparisons: path(a) + path(b), copies: 0, rule: "merge" };
+  if (op.kind === "pop") return { n: a, log: log2(a), comparisons: 2 * path(a - 1), copies: 0, rule: "pop" };
+  return { n: a + b, log: log2(a + b), comparisons: path(a) + path(b), copies: 0, rule: "merge" };
 }
 
 // A view of two meldable heaps: all it shares with another such view, and its

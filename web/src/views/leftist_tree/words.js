@@ -23,7 +23,7 @@ export default {
     say: {
       startProgram: "Two empty leftist trees, A and B. This is meld_walk's leftist half: 4, 8, 2, 8, 10, 6 pushed into A, 5, 3, 9, 3, 7 into B, B merged into A, then three pops.",
       start: "Two empty leftist trees, A and B: push keys into either, pop A, or merge B into A.",
-      descend: (s) => `The meld goes down ${s.node}'s right path: ${s.sub === null ? "its empty right subtree" : `its right subtree, rooted at ${s.sub}`} is melded with ${s.other}'s tree.`,
+      descend: (s) => `The meld goes down ${s.node}'s right path: ${s.sub === null ? "its empty right subtree" : `its right subtree, rooted at ${s.sub},`} is melded with ${s.other}'s tree.`,
       link: (s) => s.to === null ? `${s.node}'s right child is now empty.` : `The inner meld is back: ${s.node}'s right child is now ${s.to}.`,
       sCompared: (s) => s.swap
         ? `At ${s.node}, s(left) = ${s.left} < s(right) = ${s.right}: the right path would be the longer, so the children trade places.`
