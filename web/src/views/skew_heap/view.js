@@ -14,6 +14,9 @@ export default meldView({
   // The loop's test ends the meld where one tree is empty, with no key compared.
   tests: ["SkewWhile"],
   legend: ["stayed", "compared", "path", "swapped", "traveller"],
+  // A skew heap keeps no s-values: its nodes are filled three ways, apart
+  // from the compared ring and the path (the tests hold each to its own look).
+  fills: ["stayed", "swapped", "traveller"],
   words,
   steps,
   // A skew heap's right path may be as long as the heap: its O(log n) is amortised.
