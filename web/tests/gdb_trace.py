@@ -141,6 +141,8 @@ def main():
     gdb.execute("skip -rfu ^Element<", to_string=True)
     # The heap's slot lookup and its undo, which runs only when something throws, are stepped over.
     gdb.execute("skip -rfu ^MaxHeap<.*>::(Slots|Undo|Replace)::", to_string=True)
+    # A meldable heap's comparison, whose key event its caller's line stands for.
+    gdb.execute("skip -rfu ::MeldableHeap<.*>::Higher", to_string=True)
     KeyEvent("stepper::Note", internal=True)
     # A meldable heap's comparison, by the hook it reports to, and its key's copy into a new node.
     HookEvent("stepper::meld::Trace::compared", "Greater")

@@ -58,7 +58,7 @@ export const meldDecides = (lines) => ({
     // Where the first tree's root stays, the comparison decided; where the two trade places, the swap did.
     stays: [null, [HIGHER, exactly("std::swap(a, b);")]],
     rest: [null, lines.empty],
-    root: [null, MELD_CALL],
+    root: [null, exactly("return root;")],
     ...lines.DECIDES,
   },
   DECIDED: ["if (Higher(*a, *b)) {", ...lines.DECIDED],
