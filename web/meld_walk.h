@@ -53,6 +53,16 @@ struct MeldLines {
     Anchor s_test;       // leftist: s(left) < s(right)
     Anchor s_write;      // leftist: s(a) written
     Anchor done;         // the meld's result returned
+    // The statements that run between the hook's reports, and touch no key:
+    std::vector<Anchor> start;             // the meld's locals, before its first test
+    std::vector<Anchor> after_swap_roots;  // once a and b have traded places
+    std::vector<Anchor> first_root;        // where the root that stays heads the path, no link written
+    std::vector<Anchor> before_link;       // before a link is written on the way down
+    std::vector<Anchor> before_swap;       // before the children trade places
+    std::vector<Anchor> after_swap;        // the rest of the children's swap
+    std::vector<Anchor> before_s_test;     // leftist: the s-values read
+    std::vector<Anchor> before_descend;    // before the meld goes on down
+    std::vector<Anchor> before_rest;       // once one of the two is found empty
 };
 
 // One event as the hook gives it, with its nodes' ids (-1: none).
@@ -334,11 +344,24 @@ private:
         bool higher = false;
         bool stayed = false;
         bool met_empty = false;
+        bool linked = false;  // a link written since the last root stayed
         int took = -1;
     };
 
+    void Plain(Json& json, const std::vector<Anchor>& lines) const
+    {
+        for (const Anchor line : lines) {
+            Plain(json, line);
+        }
+    }
+
     void WriteBegins(Json& json, const Event& e, const Walk& walk) const
     {
+        if (walk.code <= 1) {
+            Plain(json, Anchor::MeldInsertUndo);
+        } else if (walk.code == 3) {
+            Plain(json, Anchor::MeldMergeSelf);
+        }
         Said(json, walk.call).Name("begins").Open().Name("trees").OpenList();
         if (walk.code != 2) {
             json.Number(walk.tree);
@@ -354,6 +377,7 @@ private:
         }
         json.CloseList().Close().Close();
         Plain(json, Anchor::MeldRootsMeld);
+        Plain(json, lines_.start);
     }
 
     void WriteEvent(Json& json, const Event& e, Walk& walk) const
@@ -395,6 +419,7 @@ private:
             break;
         case Event::Stays:
             walk.stayed = true;
+            walk.linked = false;
             Said(json, walk.higher ? lines_.swap_roots : lines_.higher)
                 .Name("stays")
                 .Open()
@@ -408,8 +433,12 @@ private:
                 .Flag(walk.higher)
                 .Close()
                 .Close();
+            if (walk.higher) {
+                Plain(json, lines_.after_swap_roots);
+            }
             break;
         case Event::Descends:
+            Plain(json, lines_.before_descend);
             Said(json, lines_.descend).Name("descend").Open().Name("node").Number(e.a).Name("sub");
             Id(json, e.b);
             json.Name("other").Number(e.c).Close().Close();
@@ -419,11 +448,16 @@ private:
             Said(json, lines_.empty).Name("rest").Open().Name("node");
             Id(json, e.a);
             json.Close().Close();
+            Plain(json, lines_.before_rest);
             if (!skew_) {
                 Plain(json, lines_.rest);
             }
             break;
         case Event::Relinked:
+            if (!walk.met_empty) {
+                Plain(json, lines_.before_link);
+                walk.linked = true;
+            }
             Said(json, walk.met_empty ? lines_.relink_last : lines_.relink)
                 .Name("link")
                 .Open()
@@ -436,6 +470,7 @@ private:
             json.Close().Close();
             break;
         case Event::SCompared:
+            Plain(json, lines_.before_s_test);
             Said(json, lines_.s_test)
                 .Name("sCompared")
                 .Open()
@@ -446,7 +481,12 @@ private:
             json.Name("right").Number(e.y).Name("swap").Flag(e.flag).Close().Close();
             break;
         case Event::Swapped:
+            if (!walk.linked) {
+                Plain(json, lines_.first_root);
+            }
+            Plain(json, lines_.before_swap);
             Said(json, lines_.swap).Name("swap").Number(e.a).Close();
+            Plain(json, lines_.after_swap);
             break;
         case Event::SWritten:
             Said(json, lines_.s_write)
@@ -465,7 +505,7 @@ private:
             if (skew_) {
                 Plain(json, walk.stayed ? lines_.done : lines_.rest);
             }
-            Said(json, walk.call).Name("root").Open().Name("tree").Number(walk.tree).Name("to");
+            Said(json, Anchor::MeldRootsReturn).Name("root").Open().Name("tree").Number(walk.tree).Name("to");
             Id(json, e.a);
             json.Close().Close();
             break;
@@ -488,11 +528,13 @@ private:
         for (const Event& e : recorder_.Events()) {
             WriteEvent(json, e, walk);
         }
-        if (code == 2) {
-            Plain(json, Anchor::PopDelete);
+        if (code <= 1) {
+            Plain(json, {Anchor::MeldInsertDismiss, Anchor::MeldInsertCount});
+        } else if (code == 2) {
+            Plain(json, {Anchor::MeldPopCount, Anchor::PopDelete});
             recorder_.Forget(walk.took);
-        } else if (code == 3) {
-            Plain(json, Anchor::MergeEmpty);
+        } else {
+            Plain(json, {Anchor::MeldMergeCount, Anchor::MergeEmpty, Anchor::MeldMergeOtherCount});
         }
         json.CloseList();
         json.Name("sizes").OpenList();

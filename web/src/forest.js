@@ -116,6 +116,9 @@ function marksOf(e, spine) {
   if (e.made) return { traveller: id(e.made.node) };
   if (e.link) return { traveller: id(e.link.to ?? e.link.node), spine: [...spine] };
   if (e.s) return { traveller: id(e.s.node), spine: [...spine] };
+  // The tree the meld takes whole where the other is empty is the one linked next; the meld's root is the root that stays.
+  if (e.rest) return { traveller: id(e.rest.node), spine: [...spine] };
+  if (e.root) return { stays: id(e.root.to), spine: [...spine] };
   return { spine: [...spine] };
 }
 

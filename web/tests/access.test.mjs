@@ -91,7 +91,10 @@ test("each view's marks stay apart in the light and the dark scheme: by colour, 
       await page.locator(`#view-${id}`).click();
       const { marks, background } = await page.evaluate(markStyles);
       const filled = Object.keys(marks).filter((m) => !marks[m].lines && !ALIKE_BY_DESIGN.includes(m));
-      assert.ok(filled.length >= 4, `${id}: only ${filled.join(", ")}`);
+      // At least four, or exactly the fills a view declares it has (one that keeps fewer kinds of node).
+      const fills = await page.evaluate(() => heapStepper.page.view.fills);
+      if (fills === undefined) assert.ok(filled.length >= 4, `${id}: only ${filled.join(", ")}`);
+      else assert.deepEqual(new Set(filled), new Set(fills), `${id}: its nodes' fills`);
       for (let i = 0; i < filled.length; i++) {
         for (let j = i + 1; j < filled.length; j++) {
           const [a, b] = [marks[filled[i]], marks[filled[j]]];

@@ -57,7 +57,8 @@ function swatch(mark) {
   switch (mark) {
     case "path": s.append(svg("line", { x1: 2, y1: 13, x2: 28, y2: 13, stroke: "var(--path)", "stroke-width": 6 })); break;
     case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
-    case "swapped": case "moved": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5 }); break;
+    case "moved": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5 }); break;
+    case "swapped": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5, "stroke-dasharray": "3 2" }); break;
     case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
     case "hole": circle({ fill: "var(--node)", "stroke-width": 3, "stroke-dasharray": "4 3" }); break;
     case "compared": circle({ fill: "var(--node)" });

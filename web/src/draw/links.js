@@ -214,7 +214,8 @@ export function links(step, words, size, how = {}) {
     }
     if (r.outer) group.append(ringAround(p, g, 4, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5 }));
     group.append(ringAround(p, g, 0, { fill: r.fill, stroke: "var(--ring)", "stroke-width": r.width, class: "shape" }));
-    if (r.inner) group.append(ringAround(p, g, -5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5 }));
+    // Dashed, where a slot tree's key moved a level has it whole: a child swapped did not change level.
+    if (r.inner) group.append(ringAround(p, g, -5, { fill: "none", stroke: "var(--ring)", "stroke-width": 1.5, "stroke-dasharray": "3 2" }));
     const fill = m === "plain" ? "var(--text)" : "var(--on-mark)";
     group.append(svg("text", { x: p.x, y: p.y + 6, "text-anchor": "middle", "font-size": KEY_FONT, fill, class: "key",
                                "font-weight": m === "traveller" ? "bold" : null }, String(n.key)));

@@ -32,6 +32,17 @@ const stepper::meld::MeldLines kLines{
     .s_test = stepper::Anchor::LeftistSTest,
     .s_write = stepper::Anchor::LeftistS,
     .done = stepper::Anchor::LeftistReturn,
+    .start = {},
+    .after_swap_roots = {},
+    .first_root = {},
+    .before_link = {},
+    .before_swap = {},
+    .after_swap = {stepper::Anchor::LeftistSwapLeft, stepper::Anchor::LeftistSwapLeftS,
+                   stepper::Anchor::LeftistSLeft},
+    .before_s_test = {stepper::Anchor::LeftistLeftS, stepper::Anchor::LeftistRightS,
+                      stepper::Anchor::LeftistSRight},
+    .before_descend = {},
+    .before_rest = {stepper::Anchor::LeftistRestIs},
 };
 
 const stepper::View view(VIEW_ID,

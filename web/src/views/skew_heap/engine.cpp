@@ -33,6 +33,16 @@ const stepper::meld::MeldLines kLines{
     .s_test = stepper::Anchor::SkewSwap,
     .s_write = stepper::Anchor::SkewSwap,
     .done = stepper::Anchor::SkewReturn,
+    .start = {stepper::Anchor::SkewFirst, stepper::Anchor::SkewParent, stepper::Anchor::SkewASecond,
+              stepper::Anchor::SkewUndo},
+    .after_swap_roots = {stepper::Anchor::SkewFlip},
+    .first_root = {stepper::Anchor::SkewFirstTest, stepper::Anchor::SkewFirstIs},
+    .before_link = {stepper::Anchor::SkewFirstTest},
+    .before_swap = {stepper::Anchor::SkewMayThrow, stepper::Anchor::SkewSub, stepper::Anchor::SkewRightLeft},
+    .after_swap = {},
+    .before_s_test = {},
+    .before_descend = {stepper::Anchor::SkewParentIs},
+    .before_rest = {stepper::Anchor::SkewDismiss, stepper::Anchor::SkewRestIs, stepper::Anchor::SkewLastTest},
 };
 
 const stepper::View view(VIEW_ID,

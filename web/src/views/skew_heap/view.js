@@ -14,6 +14,9 @@ export default meldView({
   // The loop's test ends the meld where one tree is empty, with no key compared.
   tests: ["SkewWhile"],
   legend: ["stayed", "compared", "path", "swapped", "traveller"],
+  // A skew heap keeps no s-values: its nodes are filled three ways, apart
+  // from the compared ring and the path (the tests hold each to its own look).
+  fills: ["stayed", "swapped", "traveller"],
   words,
   steps,
   // Practice asks whether the children swap before each swap: always, a skew heap's rule.
