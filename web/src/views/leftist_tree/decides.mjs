@@ -6,6 +6,9 @@
 import { exactly } from "../../../tests/helpers.mjs";
 import { meldDecides } from "../../../tests/meld_claims.mjs";
 
+// Its counts name the bound of a right path of n keys.
+export const LOG = ["⌊log₂(n + 1)⌋", (n) => Math.floor(Math.log2(n + 1))];
+
 export const { DECIDES, DECIDED, RUNS } = meldDecides({
   empty: exactly("if (a == nullptr || b == nullptr) {"),
   DECIDES: {

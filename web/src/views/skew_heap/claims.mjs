@@ -8,5 +8,5 @@ export const { CLAIMS, COMPARED, CHILDREN, PATH, RUNS } = meldClaims({
   // The root this level keeps, linked into the slot its parent's swap left.
   CLAIMS: [[named`^${0}'s left child is now ${0}, the root this level keeps\.$`, 2, null, ["traveller"]]],
   CHILDREN: [[named`^A skew heap always swaps: ${0}'s children trade places`, 1, ["swapped"]]],
-  PATH: [[named`^The meld goes on with ${0}'s old right subtree, now its left: rooted at ${0},`, 1, 2]],
+  PATH: [[named`^The meld goes on with ${0}'s old right subtree, now its left \(rooted at ${0}\)`, 1, 2]],
 });

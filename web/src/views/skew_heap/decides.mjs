@@ -5,6 +5,9 @@
 import { exactly } from "../../../tests/helpers.mjs";
 import { meldDecides } from "../../../tests/meld_claims.mjs";
 
+// Its counts name no logarithm: a skew heap's right path may hold every key.
+export const LOG = null;
+
 export const { DECIDES, DECIDED, RUNS } = meldDecides({
   empty: exactly("while (a != nullptr && b != nullptr) {"),
   DECIDES: {
