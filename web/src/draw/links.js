@@ -165,6 +165,14 @@ export function links(step, words, size, how = {}) {
     if (before && (before.x !== p.x || before.y !== p.y)) moving.push([group, before.x - p.x, before.y - p.y]);
   }
   drawnAt = now;
+  // The box's height is the run's tallest step's: below this step's lowest node
+  // it is cut off, so that a printed step leaves no empty band (the scale and
+  // every node's place stay the run's).
+  const lowest = Math.max(...[...g.points.values(), ...g.heads].map((p) => p.y)) + g.nodeH / 2 + 14;
+  if (lowest < g.box.y + g.box.height) {
+    el.setAttribute("viewBox", `${g.box.x} ${g.box.y} ${g.box.width} ${lowest - g.box.y}`);
+    el.setAttribute("height", Math.ceil((lowest - g.box.y) * scale));
+  }
   el.setAttribute("aria-label", forestName(forest, marks, words));
   const animations = !how.slide ? []
     : moving.map(([group, dx, dy]) => group.animate([{ transform: `translate(${dx}px, ${dy}px)` }, { transform: "translate(0, 0)" }],
