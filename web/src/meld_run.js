@@ -131,6 +131,9 @@ export function meldView(own) {
     native: (r) => [r.run ? "program" : ["run", ...r.script].join(",")],
     sentence: meldSentence,
     gloss: (line) => line.trim(),
+    // 63 keys in one tree take 63 columns: a laptop's tree box holds them at
+    // 12 px; a smaller one scrolls, keeping the nodes a step marks in view.
+    fit: { whole: { width: 1280, height: 768 } },
     opName,
     bound: (op) => meldBound(op, own.path),
     ...own,
