@@ -64,6 +64,8 @@ function marksOf(forest, marks) {
 
 // The last place each node was drawn at, by id, so that a node that moved slides from there.
 let drawnAt = new Map();
+// The tree box's size on the screen, last drawn there.
+let screenSize = null;
 
 // A key as a screen reader hears it, with its tag.
 const heard = (n, words) => (n.tag ? `${n.key}${words.tagHeard(n.tag)}` : String(n.key));
@@ -96,7 +98,10 @@ export function links(step, words, size, how = {}) {
   // A caption is a tree's name ("A") or a part's role, said in the page's words.
   const captionOf = (c) => words.linksCaption?.[c] ?? c;
   const least = MIN_KEY_PX / KEY_FONT;
-  const g = layout(forest, size, least, captionOf, words.linksEmpty, words, marks);
+  // Printed, the drawing keeps the arrangement chosen for the screen, which print scales to the
+  // page: a printed box is as tall as the drawing in it, and would choose again from its own last size.
+  if (!matchMedia("print").matches || screenSize === null) screenSize = size;
+  const g = layout(forest, screenSize, least, captionOf, words.linksEmpty, words, marks);
   const scale = sizeDrawing(g.box, size, least);
   const el = document.getElementById("tree");
   el.dataset.drawing = "links";
