@@ -18,6 +18,7 @@
 //                                         its role ("A", "new", "left", ...)
 // A node that no tree reaches and no link holds is drawn as a tree of its own:
 // a part being melded, under its role's caption.
+import { sharesRun } from "./draw/links.js";
 import { clearTable, cover, enter, isCompare, make, tagOf } from "./steps.js";
 
 export function forestOf(before, captions) {
@@ -170,6 +171,7 @@ export function linkSteps(run, how) {
   const columns = Math.max(...steps.map((st) => Object.keys(st.forest.nodes).length + st.forest.trees.length - 1));
   const depth = Math.max(...steps.map((st) => Math.max(0, ...st.forest.trees.map((t) => height(st.forest.nodes, t.root)))));
   for (const st of steps) Object.assign(st.forest, { columns, depth });
+  sharesRun(steps.map((st) => st.forest));
   return steps;
 }
 

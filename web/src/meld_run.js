@@ -168,6 +168,9 @@ export function meldView(own) {
     sentence: meldSentence,
     // The handout's item an operation: the trees drawn, their preorder lines, meld_walk's, the counts (handout_links.js).
     handout: { parts: ["trees", "lines", "written", "counts"] },
+    // 63 keys in one tree take 63 columns: a laptop's tree box holds them at
+    // 12 px; a smaller one scrolls, keeping the nodes a step marks in view.
+    fit: { whole: { width: 1280, height: 768 } },
     opName,
     bound: (op) => meldBound(op, own.path, own.pathName),
     // Beside the counts, no rows of its own: each tree's right path against the leftist bound.
