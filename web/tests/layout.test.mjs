@@ -65,10 +65,10 @@ test("375×700: in practice, each question and each answered step's sentence fit
         while (next.getAttribute("aria-disabled") !== "true") {
           next.click();
           fits();
-          // An answer, right or wrong: the last slot drawn.
+          // An answer, right or wrong: the question's first choice where it names its choices, else the last slot drawn.
           const slots = document.querySelectorAll("#tree g[data-slot]");
           if (sentence.textContent.startsWith("Your turn") || sentence.textContent.startsWith("차례입니다")) {
-            slots[slots.length - 1].dispatchEvent(new MouseEvent("click", { bubbles: true }));
+            (sentence.querySelector("button") ?? slots[slots.length - 1]).dispatchEvent(new MouseEvent("click", { bubbles: true }));
             fits();
           }
         }
