@@ -71,6 +71,9 @@ export async function bundle({ template, palette, engine, out, views: asked = nu
     external: ["fs", "path", "crypto"],
     plugins: [pagePlugin(folders, engine)],
     logLevel: "warning",
+    // Without the sources' comments and indentation the page stays within its size with six views;
+    // names are kept, so that the page's script still reads.
+    minifyWhitespace: true,
   });
   const script = result.outputFiles[0].text;
   // Each piece goes inside an element, which the first closing tag would end.

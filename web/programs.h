@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// What maxheap_walk and minqueue_drain run on, written once for what is built
+// What maxheap_walk, minqueue_drain and meld_walk run on, written once for what is built
 // around them: the engine (which hands it to the page through program_data()),
 // native_stepper and, through them, the page's tests and screenshots. The two
 // programs keep their own plain copies, which read like the transcripts they
-// write; web/tests/programs_test.py holds this file to both mains and to
+// write; web/tests/programs_test.py holds this file to their mains and to
 // tests/expected/*.out.
 #pragma once
 
@@ -26,5 +26,11 @@ inline constexpr char kDrain[] =
 // "\n 모두 뽑아낸 뒤의 pq size =  "
 inline constexpr char kDrained[] =
     "\n \xB8\xF0\xB5\xCE \xBB\xCC\xBE\xC6\xB3\xBD \xB5\xDA\xC0\xC7 pq size =  ";
+
+// meld_walk: two meldable heaps, min-first, A and B pushed these keys; B
+// merged into A, then three pops; for a leftist tree, then a skew heap.
+inline constexpr int kMeldA[] = {4, 8, 2, 8, 10, 6};
+inline constexpr int kMeldB[] = {5, 3, 9, 3, 7};
+inline constexpr int kMeldPops = 3;
 
 }  // namespace program

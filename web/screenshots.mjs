@@ -3,7 +3,9 @@
 // removal's middle step with its code at 1280×800, at 375×700 and on a
 // projector at 150 % (853×480), a practice question answered at a tie, the
 // min-queue view in the middle of a pop, the Build heap view sinking a slot,
-// a heapsort round, a ChangeKey climbing, and the first page of the handout.
+// a heapsort round, a ChangeKey climbing, a leftist tree's children swapped
+// by their s-values, a skew heap's long right path, and the first page of
+// the handout.
 // They are drawn from a page of their own, made with only the views they show
 // (VIEWS), so that a view added, or a file of a view they do not show, leaves
 // them as they are. DOCS_DIR/screenshots.sha256 records their bytes and those
@@ -25,7 +27,7 @@ import { bundle } from "./bundle.mjs";
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..");
 const WEB = join(ROOT, "web");
 // The views the pictures show.
-const VIEWS = ["heap", "minqueue", "buildheap", "heapsort"];
+const VIEWS = ["heap", "minqueue", "buildheap", "heapsort", "leftist_tree", "skew_heap"];
 // The fonts the page names (heap_stepper.html), from fonts-dejavu-core and fonts-nanum: where one is
 // missing, Chromium would draw another in its place, and the pictures would change with the machine.
 const FONTS = ["NanumGothic", "DejaVu Sans", "DejaVu Sans Mono", "NanumGothicCoding"];
@@ -48,6 +50,11 @@ const SHOTS = [
   // The program's ten keys, then ChangeKey(9, 21): its first climb done, the hole at slot 2 under 22.
   { name: "heap_stepper-slots.png", width: 1280, height: 800,
     hash: "#view=heap&lang=en&capacity=20&ops=5,3,11,3,15,2,8,22,20,9,c9:21&step=34" },
+  // meld_walk's leftist merge: at A's root 2, s(left) = 1 < s(right) = 2, so its children trade places.
+  { name: "heap_stepper-leftist.png", width: 1280, height: 800, hash: "#view=leftist_tree&lang=en&step=150" },
+  // The skew heap's Long right path after its sixteen pushes: A's right path 8 nodes long against ⌊log₂ 17⌋ = 4.
+  { name: "heap_stepper-skew.png", width: 1280, height: 800,
+    hash: "#view=skew_heap&lang=en&ops=a8,a9,a7,a10,a6,a11,a5,a12,a4,a13,a3,a14,a2,a15,a1,a16,p&step=140" },
   // The handout's first worksheet page, printed from the program's run: A4's width at 96 px an inch.
   { name: "heap_stepper-handout.png", width: 794, height: 1123, hash: "#RUN&step=1", handout: true },
 ];

@@ -14,8 +14,10 @@ tracers (web/*_lines.h) follow, and in each view's web/src/views/<id>/code.json:
                 head line, trimmed, "through": a statement}}
                                 where a function is; with "through" it is shown
                                 only up to the end of that statement's block
-  "anchors": {anchor: [function, statement]}
-                                a statement an event is tied to
+  "anchors": {anchor: [function, statement(, after)]}
+                                a statement an event is tied to; with
+                                "after", the first such statement after that
+                                one, where the function has it twice
 web/code.json has only "functions" and "anchors"; a view declares those of
 the functions only it follows. Two files may declare the same function or
 anchor only alike; otherwise this fails, naming both.
@@ -168,13 +170,17 @@ def extract(source_dir):
                 spans[name][4].append(part)
 
     lines_of = {}
-    for anchor, (function, statement) in anchors.items():
+    for anchor, (function, statement, *after) in anchors.items():
         if not re.fullmatch(r"[A-Za-z_]\w*", anchor):
             raise Missing(f"the anchor {anchor!r} is no name the engine can spell")
         if function not in spans:
             raise Missing(f"the anchor {anchor} is in {function}, which no code.json declares")
         path, start, end, _, shown_in = spans[function]
-        line = find(texts[path], statement, start, end, f"{path}, {function}") + 1
+        where = f"{path}, {function}"
+        if after:
+            start = find(texts[path], after[0], start, end, where) + 1
+            end = next((k for k in range(start, end + 1) if texts[path][k].strip() == statement), end)
+        line = find(texts[path], statement, start, end, where) + 1
         lines_of[anchor] = {"parts": shown_in, "line": line}
     read = [os.path.join(source_dir, p) for p, _, _ in files] + [os.path.join(source_dir, p) for p in texts]
     return {"parts": parts, "anchors": lines_of}, read

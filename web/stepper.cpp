@@ -22,6 +22,7 @@
 //   program_data()          what the two programs run on (programs.h):
 //     {"maxheap_walk": {"capacity": 20, "keys": [the ten keys], "removals": 8},
 //      "minqueue_drain": {"keys": [the twelve keys]},
+//      "meld_walk": {"a": [A's keys], "b": [B's keys], "pops": 3},
 //      "captions": {"initial", "firstRemoval", "laterRemoval", "drain",
 //                   "drained": hexadecimal EUC-KR bytes}}
 //   source_code()           the code the page shows, cut at build time from the
@@ -393,6 +394,13 @@ STEPPER_ENTRY const char* program_data()
     json.Open().Name("maxheap_walk").Open().Name("capacity").Number(program::kCapacity);
     json.Name("keys").Numbers(Ints(program::kKeys)).Name("removals").Number(program::kRemovals).Close();
     json.Name("minqueue_drain").Open().Name("keys").Numbers(Ints(program::kQueueKeys)).Close();
+    json.Name("meld_walk")
+        .Open()
+        .Name("a")
+        .Numbers(Ints(program::kMeldA))
+        .Name("b")
+        .Numbers(Ints(program::kMeldB));
+    json.Name("pops").Number(program::kMeldPops).Close();
     json.Name("captions").Open().Name("initial").Hex(program::kInitial);
     json.Name("firstRemoval").Hex(program::kFirstRemoval).Name("laterRemoval").Hex(program::kLaterRemoval);
     json.Name("drain").Hex(program::kDrain).Name("drained").Hex(program::kDrained).Close().Close();

@@ -161,7 +161,7 @@ export function counts(step, ops, sums, words, view, run) {
   note.textContent = words.bound({ ...b, ...words.rules[b.rule],
                                    what: words.boundName[op.kind] ?? op.kind });
   // Another run a view sets beside its own (the build's keys inserted one by one): its rows, and links.
-  const beside = view.beside?.(run, words);
+  const beside = view.beside?.(run, words, step);
   if (!beside) return;
   for (const r of beside.rows) row(...r);
   note.append(` ${beside.note}`);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The handout: the run shown, printed for a class as a worksheet (each of the
 // program's arrays, or each of one's own operations, as the tree's shape and
-// blank cells) and an answer key. Every key and count is the step's own, at
-// the last step of an operation; nothing here works out a heap.
+// blank cells, or in the parts a view of linked trees declares: handout_links.js)
+// and an answer key. Every key and count is the step's own, at the last step
+// of an operation; nothing here works out a heap.
 import { decode } from "./engine.js";
+import { linksForm } from "./handout_links.js";
 import { $, page, runShown, words } from "./state.js";
 
 export const TEXT = {
@@ -78,8 +80,9 @@ function el(name, attributes = {}, text) {
 const numbersIn = (text) => (text.match(/-?\d+/g) ?? []).map(Number);
 
 // Where the program writes between two operations its run is cut into the
-// arrays it shows; a run of one's own keys gives one item an operation.
-function items(view, run, w) {
+// arrays it shows; a run of one's own keys gives one item an operation. What
+// an item holds past its heading is its form's (`form.content`).
+function items(view, run, w, form) {
   const ops = run.ops;
   // A run that writes nothing (a sort's) has nothing to cut it at: one item an operation, as own keys.
   const program = run.run && ops.some((op) => op.textBefore || op.textAfter);
@@ -98,15 +101,18 @@ function items(view, run, w) {
       if (last.dropped !== null && last.dropped !== undefined) name += TEXT[page.lang].dropped;
       names.push(name);
     }
-    const step = page.steps[page.opLast[k]];
-    // Past the heap of an array sorted in place, the sorted part is the array's too, set apart from the tree.
-    const keys = step.slots.slice(view.root, step.sorted === undefined ? view.root + step.count : step.slots.length);
-    const sorted = step.sorted === undefined ? keys.length : step.sorted - view.root;
     const heading = from === k ? TEXT[page.lang].one(k, names[0]) : TEXT[page.lang].many(from, k, names);
-    out.push({ from, to: k, heading, keys, sorted, root: view.root });
+    out.push({ from, to: k, heading, ...form.content(view, page.steps[page.opLast[k]], ops.slice(from - 1, k), program) });
     from = k + 1;
   }
   return out;
+}
+
+// An array's item: its keys, and past the heap of an array sorted in place the sorted part, set apart from the tree.
+function slotContent(view, step) {
+  const keys = step.slots.slice(view.root, step.sorted === undefined ? view.root + step.count : step.slots.length);
+  const sorted = step.sorted === undefined ? keys.length : step.sorted - view.root;
+  return { keys, sorted, root: view.root };
 }
 
 // The lines a heading takes, reckoned a little wide, since lines break between words.
@@ -199,11 +205,11 @@ function itemBlock(item, m, filled, words) {
 }
 
 // The items that fit a half's sheets, placed sheet by sheet.
-function pack(all, header) {
+function pack(all, header, form) {
   const sheets = [[]];
   let room = SHEET - header;
   for (const item of all) {
-    const m = measure(item);
+    const m = form.measure(item);
     if (m.height > room) {
       if (sheets.length === SHEETS) break;
       sheets.push([]);
@@ -215,7 +221,7 @@ function pack(all, header) {
   return sheets;
 }
 
-function half(sheets, header, filled, title, note, apart, words) {
+function half(sheets, header, filled, { title, note, apart, task, answersTask, form }, words) {
   const out = el("div", { class: `half ${filled ? "answers" : "worksheet"}` });
   sheets.forEach((placed, i) => {
     const sheet = el("div", { class: "sheet", style: `height: ${SHEET}mm` });
@@ -223,16 +229,22 @@ function half(sheets, header, filled, title, note, apart, words) {
       const head = el("header", { style: `height: ${header}mm` });
       head.append(el("h2", {}, `${title} — ${filled ? words.answers : words.worksheet}`));
       if (!filled) head.append(el("p", { class: "who" }, `${words.name} ____________________   ${words.date} __________`));
-      head.append(el("p", {}, filled ? words.answersTask : words.task));
+      head.append(el("p", {}, filled ? answersTask : task));
       if (note) head.append(el("p", { class: "shows" }, note));
       if (apart) head.append(el("p", { class: "sorted-note" }, words.sortedNote));
       sheet.append(head);
     }
-    for (const { item, m } of placed) sheet.append(itemBlock(item, m, filled, words));
+    for (const { item, m } of placed) sheet.append(form.block(item, m, filled, words));
     out.append(sheet);
   });
   return out;
 }
+
+// An item's form: a slot array's (a tree's shape and cells), or the view's
+// declared parts for trees of linked nodes (handout_links.js).
+const SLOTS = { content: slotContent, measure, block: itemBlock };
+const PAPER = { el, headingLines, WIDTH, GAP, HEAD };
+const formOf = (view) => view.handout?.parts?.includes("trees") ? linksForm(view.handout.parts, PAPER) : SLOTS;
 
 // The worksheet and its answers, for the run shown in the page's language.
 export function build() {
@@ -240,24 +252,29 @@ export function build() {
   const run = runShown();
   const w = words();
   const own = TEXT[page.lang];
-  const all = items(view, run, w);
+  const form = formOf(view);
+  const all = items(view, run, w, form);
   // Packed without the note first: only a run too long for that needs it.
   // A run with a sorted part says once, over each half, how it is drawn.
-  const apart = all.some((item) => item.sorted < item.keys.length);
-  let header = HEADER + (apart ? NOTE : 0);
-  let sheets = pack(all, header);
-  if (sheets.flat().length < all.length) sheets = pack(all, header += NOTE);
+  const apart = all.some((item) => item.sorted < item.keys?.length);
+  let header = HEADER + (apart ? NOTE : 0) + (form.header ?? 0);
+  let sheets = pack(all, header, form);
+  if (sheets.flat().length < all.length) sheets = pack(all, header += NOTE, form);
   const shown = sheets.flat();
   const covered = shown.length ? shown[shown.length - 1].item.to : 0;
   const title = `${w.label}: ${run.run ? own.programRun : own.ownKeys(run.capacity)}`;
   const note = covered < run.ops.length ? own.shows(covered, run.ops.length) : "";
+  // The view's words for its own form's tasks, where it has them.
+  const task = form.task?.(w, all) ?? own.task;
+  const answersTask = form.answersTask?.(w, run) ?? own.answersTask;
+  const how = { title, note, apart, task, answersTask, form };
   let root = $("handout-print");
   if (!root) {
     root = el("div", { id: "handout-print" });
     document.body.append(root);
   }
   root.lang = page.lang;
-  root.replaceChildren(half(sheets, header, false, title, note, apart, own), half(sheets, header, true, title, note, apart, own));
+  root.replaceChildren(half(sheets, header, false, how, own), half(sheets, header, true, how, own));
   return root;
 }
 

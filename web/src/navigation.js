@@ -24,11 +24,11 @@ export function go(position, how = {}) {
   if (Practice.pending() !== null && !how.keepQuestion) Practice.skip();
   if (page.position === page.steps.length - 1) pause();
   if (!how.keepMessages) clearMessages();
-  const g = render();
-  updateLink(how);
-  const token = ++page.landing;
   const duration = page.playing ? Math.min(SLIDE_MS, 700 / SPEEDS[$("speed").value]) : SLIDE_MS;
   const slides = how.slide && !interrupted && !how.fast && page.position === from + 1 && !reducedMotion() && duration >= 150;
+  const g = render({ slide: slides ? duration : 0 });
+  updateLink(how);
+  const token = ++page.landing;
   if (slides) {
     page.sliding = slide(page.steps[page.position], g, duration);
     document.body.dataset.landed = "false";
@@ -72,11 +72,11 @@ export function answer(slot) {
   if (!offered.includes(slot)) {
     Practice.type("");
     showTyped();
-    message("alert", words().notOffered(slot, offered));
+    message("alert", words().notOffered(slot, offered, page.steps[pending].ask));
     return;
   }
   if (Practice.taken(slot)) return;
-  const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree") !== null;
+  const inPicture = document.activeElement !== null && document.activeElement.closest("#array, #tree, #sentence") !== null;
   Practice.answer(slot, page.steps[pending]);
   go(pending, { slide: true });
   if (inPicture || document.activeElement === document.body) $("next").focus();
@@ -104,7 +104,7 @@ export function practiceKey(e) {
     const slots = Practice.offered(page.steps[Practice.pending()], page.steps[page.position], page.view);
     const slot = Practice.choose(slots, e.key === "ArrowRight" ? 1 : -1);
     render();
-    document.querySelector(`#array button.pick[data-slot="${slot}"]`)?.focus();
+    document.querySelector(`#array button.pick[data-slot="${slot}"], #sentence button.pick[data-slot="${slot}"]`)?.focus();
   } else {
     return false;
   }

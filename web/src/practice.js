@@ -115,7 +115,8 @@ export function linked() {
 }
 
 // A link's practice= on `steps`: practice on, with these answers, each
-// marked against its step; or the item that names no question of the run.
+// marked against its step; or the item that names no question of the run,
+// or an answer its question does not offer, where it names its choices.
 export function restore(text, steps) {
   const answers = new Map();
   for (const item of text === "" ? [] : text.split(",")) {
@@ -123,6 +124,8 @@ export function restore(text, steps) {
     const index = m ? Number(m[1]) - 1 : -1;
     if (!m || index >= steps.length || !steps[index].ask || answers.has(index)) return { why: ["practice", item] };
     const slot = Number(m[2]);
+    const choices = steps[index].ask.choices;
+    if (choices.length > 0 && !choices.includes(slot)) return { why: ["practice", item] };
     answers.set(index, { slot, right: slot === steps[index].ask.answer });
   }
   state.answers.clear();

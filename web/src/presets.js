@@ -4,7 +4,9 @@
 // (mulberry32) so that the same seed always gives the same keys, and the
 // link keeps the seed. A preset only fills the Keys field; the view's own
 // button then runs them. A view says how many keys it takes (its `presets`),
-// which action runs them, and onto which keys one more is drawn.
+// which action runs them, onto which keys one more is drawn, and any keys of
+// its own that show something (`own`: [{ kind, keys }], named and said by its
+// words' presetKinds and presetSaid).
 import { replaceLink } from "./history.js";
 import { brief, enPlural } from "./lang.js";
 import { $, page, runShown, words } from "./state.js";
@@ -81,12 +83,15 @@ const whole = (text, lo, hi) => /^\d{1,10}$/.test(text) && Number(text) >= lo &&
 // The most keys a preset may give in the view shown.
 const most = (view) => view.presets.most;
 
+const ownOf = (view) => view?.presets?.own ?? [];
+
 // The control's words in the page's language; called whenever the page's words are applied.
 export function label(lang) {
   const w = WORDS[lang];
   const select = $("preset");
   select.setAttribute("aria-label", w.label);
-  select.replaceChildren(...["", ...KINDS].map((kind) => new Option(kind === "" ? w.choose : w.kinds[kind], kind)));
+  select.replaceChildren(...["", ...KINDS].map((kind) => new Option(kind === "" ? w.choose : w.kinds[kind], kind)),
+                         ...ownOf(page.view).map((o) => new Option(words().presetKinds[o.kind], o.kind)));
   $("preset-count-label").textContent = w.count;
   $("seed-label").textContent = w.seed;
   $("preset-help").textContent = w.help;
@@ -100,6 +105,13 @@ export function fill() {
   clearMessages();
   const w = WORDS[page.lang];
   const view = page.view;
+  // The view's own keys: neither n nor the seed changes them.
+  const own = ownOf(view).find((o) => o.kind === kind);
+  if (own) {
+    $("keys").value = own.keys.join(", ");
+    message("status", words().presetSaid[kind](own.keys, words().actions[view.presets.press]));
+    return;
+  }
   const s = whole($("seed").value.trim(), 0, MAX_SEED);
   if (s === null) { message("alert", w.seedBad($("seed").value.trim())); return; }
   seed = s;

@@ -9,6 +9,7 @@ import * as Costs from "./costs.js";
 import * as Extras from "./extras.js";
 import * as ExerciseDialog from "./exercise/dialog.js";
 import { array, keepCellInView, legend } from "./draw/array.js";
+import { keepLinksInView, links } from "./draw/links.js";
 import { boxSize, keepInView, tree } from "./draw/tree.js";
 import * as Handout from "./handout.js";
 import * as Practice from "./practice.js";
@@ -38,6 +39,8 @@ function applyWords() {
                             ["next-op", w.nextOp], ["last", w.last], ["copy-link", w.copyLink], ["panels", w.panels], ["beside", w.beside],
                             ["handout", Handout.label()]]) {
     $(id).querySelector(".label").textContent = text;
+    // Where the label is hidden and the icon alone shows, a pointer still finds the words.
+    $(id).title = text;
   }
   for (const v of views()) {
     const button = $(`view-${v.id}`);
@@ -57,15 +60,26 @@ function applyWords() {
   const controls = view.controls.length > 0;
   $("input").hidden = !controls;
   $("view-note-box").hidden = controls;
+  // A view drawn as nodes and links has no slots to show in an array.
+  $("array-region").hidden = view.drawing === "links";
   labelControls(view, w);
   Presets.label(page.lang);
   Costs.label(page.lang);
   ExerciseDialog.label(page.lang);
   Extras.show(view);
   legend(view, w);
+  // Where the views' row scrolls (the header's words all set, so its width is known), the view shown is in sight.
+  const row = $("views");
+  const shown = $(`view-${view.id}`);
+  if (row.scrollWidth > row.clientWidth && shown) {
+    const [r, b] = [row.getBoundingClientRect(), shown.getBoundingClientRect()];
+    if (b.left < r.left) row.scrollLeft -= r.left - b.left;
+    else if (b.right > r.right) row.scrollLeft += b.right - r.right;
+  }
 }
 
-export function render() {
+// `how.slide`: the duration of the slides of a step forward, where it slides.
+export function render(how = {}) {
   const w = words();
   const view = page.view;
   const langChanged = page.shownLang !== page.lang || page.shownView !== view;
@@ -75,8 +89,14 @@ export function render() {
   // Everything measured first, then drawn, then scrolled: the page is laid out once.
   const size = boxSize();
   const drawn = Practice.drawn(step, view);
-  const g = tree(drawn, view, w, asking, size);
-  array(drawn, view, w, asking);
+  const linked = view.drawing === "links";
+  const g = linked ? links(drawn, w, size, { slide: how.slide ?? 0 }) : tree(drawn, view, w, asking, size);
+  if (linked) {
+    // Nor does an array drawn for a view shown before stay behind, hidden, to be read as this one's.
+    $("heap-note").hidden = true;
+    $("array").replaceChildren();
+  }
+  else array(drawn, view, w, asking);
   const ops = operations();
   const phase = (step.phase ? ` — ${w.phase[step.phase]}` : "") + (view.heapState?.(step, w)?.line ?? "");
   label("step-line", w.stepLine(page.position + 1, page.steps.length, step.op, ops.length,
@@ -91,7 +111,10 @@ export function render() {
   Code.counts(step, ops, page.totals, w, view, runShown());
   const text = transcriptAt(page.position);
   label("transcript", text);
-  label("gloss", gloss(text));
+  // A program that writes English alone (a view that declares no gloss) has its lines shown once, across the pane, wrapped.
+  $("gloss").hidden = !view.gloss;
+  $("transcript").parentElement.classList.toggle("alone", !view.gloss);
+  label("gloss", view.gloss ? gloss(text) : "");
   const atStart = page.position === 0;
   const atEnd = page.position === page.steps.length - 1;
   for (const [id, off] of [["first", atStart], ["prev", atStart], ["prev-op", atStart], ["next", atEnd],
@@ -106,8 +129,12 @@ export function render() {
   label("speed-value", w.speedShort(SPEEDS[$("speed").value]));
   page.shownLang = page.lang;
   page.shownView = view;
-  keepInView(step, g);
-  keepCellInView(step);
+  if (linked) {
+    keepLinksInView(step, g);
+  } else {
+    keepInView(step, g);
+    keepCellInView(step);
+  }
   Code.scroll();
   // The transcript's newest lines in view.
   if (text !== "") {
@@ -132,7 +159,7 @@ function missedList(w) {
     const item = document.createElement("li");
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = w.missedItem(m.index + 1, m.slot, page.steps[m.index].ask.answer);
+    button.textContent = w.missedItem(m.index + 1, m.slot, page.steps[m.index].ask.answer, page.steps[m.index].ask);
     button.addEventListener("click", () => { box.open = false; go(m.index); });
     item.append(button);
     return item;
@@ -145,7 +172,14 @@ export function say() {
   const sentence = $("sentence");
   const pending = Practice.pending();
   if (pending !== null) {
-    sentence.textContent = questionOf(page.steps[pending].ask, w);
+    const ask = page.steps[pending].ask;
+    sentence.textContent = questionOf(ask, w);
+    // A question that names its answers (the view's askChoices) offers each as a button after it.
+    for (const [slot, text] of w.askChoices?.(ask) ?? []) {
+      const b = Object.assign(document.createElement("button"), { type: "button", className: "pick", textContent: text });
+      b.dataset.slot = String(slot);
+      sentence.append(" ", b);
+    }
     return;
   }
   const step = page.steps[page.position];
@@ -154,7 +188,7 @@ export function say() {
   if (answer) {
     const verdict = document.createElement("span");
     verdict.className = "verdict";
-    verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot)} `;
+    verdict.textContent = `${answer.right ? w.right : w.wrong(answer.slot, step.ask)} `;
     sentence.append(verdict);
   }
   // A sentence is text, or text with links ({ text, href }) to runs that show more.

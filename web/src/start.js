@@ -18,6 +18,9 @@ import * as Presets from "./presets.js";
 import { firstView, register, views } from "./registry.js";
 import { $, buildSteps, page, programRun } from "./state.js";
 import { render, toggleBeside, togglePanels, update } from "./show.js";
+import { links } from "./draw/links.js";
+import { boxSize } from "./draw/tree.js";
+import { WORDS } from "./words.js";
 
 register(found);
 
@@ -94,10 +97,14 @@ function wire() {
   $("speed").addEventListener("input", () => {
     if (page.playing) { pause(); play(); } else { render(); }
   });
-  // A practice answer: a slot clicked in the tree or the array.
+  // A practice answer: a slot clicked in the tree or the array, a node of a drawing of links, or a choice the question names.
   $("tree").addEventListener("click", (e) => {
-    const g = e.target.closest("g[data-slot]");
-    if (g) answer(Number(g.dataset.slot));
+    const g = e.target.closest("g[data-slot], g[data-node]");
+    if (g) answer(Number(g.dataset.slot ?? g.dataset.node));
+  });
+  $("sentence").addEventListener("click", (e) => {
+    const b = e.target.closest("button.pick");
+    if (b) answer(Number(b.dataset.slot));
   });
   $("array").addEventListener("click", (e) => {
     const b = e.target.closest("button.pick");
@@ -124,7 +131,9 @@ function viewButtons() {
 
 // The page's parts, for the tests and the browser's console; no module reads them from here.
 function inspectable() {
-  globalThis.heapStepper = Object.freeze({ page, views, Engine, go, buildSteps, programRun });
+  // `links` draws a forest of nodes and links (draw/links.js) in the tree's box, as a view drawn so would.
+  globalThis.heapStepper = Object.freeze({ page, views, Engine, go, buildSteps, programRun,
+                                           links: (step, lang, how) => links(step, WORDS[lang], boxSize(), how) });
 }
 
 async function start() {

@@ -49,7 +49,7 @@ export const WORDS = {
     countsWhat: "Counted", countsComparisons: "comparisons", countsCopies: "copies",
     countsOp: (name) => `This operation (${name})`, countsRun: (k) => `The run so far (${enPlural(k, "operation", "operations")})`,
     countsNone: "Before the first operation nothing is counted.",
-    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: at most ${enPlural(b.comparisons, "comparison", "comparisons")} (${b.comparisonsRule}) and ${enPlural(b.copies, "copy", "copies")} (${b.copiesRule}).`,
+    bound: (b) => `n = ${b.n}${b.log === undefined ? "" : `, ${b.logName ?? "⌊log₂ n⌋"} = ${b.log}`}. ${b.what}: at most ${enPlural(b.comparisons, "comparison", "comparisons")} (${b.comparisonsRule}) and ${enPlural(b.copies, "copy", "copies")} (${b.copiesRule}).`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `Step ${s} of ${n} · before the first of ${m} operations`
       : `Step ${s} of ${n} · operation ${o} of ${m}: ${what}`,
@@ -66,8 +66,25 @@ export const WORDS = {
       past: "a slot now past the end of the heap (grey, dashed; the old key it still holds in grey italics)",
       pastKept: "in the vector but past the heap (grey, dashed, key kept)",
       zero: "slot 0, never used (array, hatched)",
+      swapped: "the two children just swapped (light yellow, a dashed ring inside its ring)",
+      sValue: "a node's s-value, on its shoulder (small circle)",
     },
     leftHeap: "left", droppedKey: "dropped",
+    // A drawing of nodes and links (draw/links.js), as a screen reader hears it.
+    linksKind: (n) => n === 1 ? "One binary tree, each node with its key." : `${n} binary trees side by side, each node with its key.`,
+    linksTree: (t) => t.nodes.length === 0 ? `Tree ${t.caption}: empty.`
+      : `Tree ${t.caption}, ${enPlural(t.nodes.length, "key", "keys")}, root ${t.nodes[0].key}: ` + t.nodes.map((n) =>
+        `${n.key}${n.s === null ? "" : ` (s ${n.s})`}${n.left === null && n.right === null ? ", a leaf"
+          : `${n.left === null ? "" : `, left child ${n.left}`}${n.right === null ? "" : `, right child ${n.right}`}`}`).join("; ") + ".",
+    linksMarks: (m) => [
+      m.compared.length ? `Compared: ${m.compared.join(" and ")}.` : "",
+      m.stays === null ? "" : `The root that stays: ${m.stays}.`,
+      m.spine.length ? `Right path descended: ${m.spine.join(", ")}.` : "",
+      m.swapped === null ? "" : `The children of ${m.swapped} swapped.`,
+    ].filter((s) => s !== "").join(" "),
+    linksEmpty: "empty",
+    // The parts of a meld, beside the trees A and B.
+    linksCaption: { new: "new", left: "left", right: "right" },
     // What a screen reader hears of the tree; the names of the array's cells.
     slot: (k) => `slot ${k}`,
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
@@ -166,7 +183,7 @@ export const WORDS = {
     countsWhat: "집계 범위", countsComparisons: "비교", countsCopies: "복사",
     countsOp: (name) => `이 연산 (${name})`, countsRun: (k) => `지금까지의 실행 (연산 ${k}개)`,
     countsNone: "첫 연산 전에는 집계할 것이 없습니다.",
-    bound: (b) => `n = ${b.n}, ⌊log₂ n⌋ = ${b.log}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
+    bound: (b) => `n = ${b.n}${b.log === undefined ? "" : `, ${b.logName ?? "⌊log₂ n⌋"} = ${b.log}`}. ${b.what}: 비교는 많아야 ${b.comparisons}번(${b.comparisonsRule}), 복사는 많아야 ${b.copies}번(${b.copiesRule})입니다.`,
     atMost: (n) => `≤ ${n}`,
     stepLine: (s, n, o, m, what) => o === 0 ? `${n}단계 중 ${s}단계 · 연산 ${m}개를 시작하기 전`
       : `${n}단계 중 ${s}단계 · 연산 ${m}개 중 ${o}번째: ${what}`,
@@ -183,8 +200,23 @@ export const WORDS = {
       past: "이제 힙의 끝 너머인 칸 (회색, 점선; 아직 남아 있는 옛 키는 회색 기울임꼴)",
       pastKept: "vector에는 있지만 힙 밖인 칸 (회색, 점선, 키는 그대로)",
       zero: "쓰지 않는 0번 칸 (배열, 빗금)",
+      swapped: "방금 맞바꾼 두 자식 (연노랑, 테두리 안쪽에 점선 테두리 하나 더)",
+      sValue: "노드의 s 값, 어깨 위 (작은 원)",
     },
     leftHeap: "떠난 키", droppedKey: "버린 키",
+    linksKind: (n) => n === 1 ? "이진 트리 하나, 노드마다 키가 있습니다." : `이진 트리 ${n}개가 나란히 있고, 노드마다 키가 있습니다.`,
+    linksTree: (t) => t.nodes.length === 0 ? `트리 ${t.caption}: 비어 있음.`
+      : `트리 ${t.caption}, 키 ${t.nodes.length}개, 루트 ${t.nodes[0].key}: ` + t.nodes.map((n) =>
+        `${n.key}${n.s === null ? "" : ` (s ${n.s})`}${n.left === null && n.right === null ? ", 잎"
+          : `${n.left === null ? "" : `, 왼쪽 자식 ${n.left}`}${n.right === null ? "" : `, 오른쪽 자식 ${n.right}`}`}`).join("; ") + ".",
+    linksMarks: (m) => [
+      m.compared.length ? `비교: ${m.compared.join(", ")}.` : "",
+      m.stays === null ? "" : `남는 루트: ${m.stays}.`,
+      m.spine.length ? `내려간 오른쪽 경로: ${m.spine.join(", ")}.` : "",
+      m.swapped === null ? "" : `${m.swapped}의 두 자식을 맞바꿈.`,
+    ].filter((s) => s !== "").join(" "),
+    linksEmpty: "비어 있음",
+    linksCaption: { new: "새 노드", left: "왼쪽", right: "오른쪽" },
     slot: (k) => `${k}번 칸`,
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
     tagHeard: (tag) => ` (꼬리표 ${tag.spoken})`,

@@ -13,13 +13,20 @@ export function boxes() {
   const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
   return {
     tree: box("tree-box"), sentence: box("sentence"), next: box("next"), first: box("first"), last: box("last"),
-    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side]")].map((g) => rect(g.getBoundingClientRect()))),
+    // A slot, a key held aside, a node of a drawing of nodes and links, a tree's caption.
+    drawn: union([...tree.querySelectorAll("g[data-slot], g[data-side], g[data-node], text.caption")].map((g) => rect(g.getBoundingClientRect()))),
     svg: box("tree"),
-    labels: [...tree.querySelectorAll("g[data-side] text.label")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
+    labels: [...tree.querySelectorAll("g[data-side] text.label, text.caption")].map((t) => ({ text: t.textContent, ...rect(t.getBoundingClientRect()) })),
     smallestKey: Math.min(...[...tree.querySelectorAll("text.key")].map(px)),
     sentenceFits: sentence.scrollHeight <= sentence.clientHeight + 1,
     text: sentence.textContent.slice(0, 60),
     scroll: [scrollX, scrollY], width: innerWidth, height: innerHeight,
+    // What of the header a row does not hold: each part shown outside the header's box (the views' row may scroll).
+    headerCut: [...document.querySelectorAll("header.top > *")].filter((e) => e.getClientRects().length > 0).filter((e) => {
+      const r = e.getBoundingClientRect();
+      const h = document.querySelector("header.top").getBoundingClientRect();
+      return r.top < h.top - 1 || r.bottom > h.bottom + 1 || r.left < h.left - 1 || r.right > h.right + 1;
+    }).map((e) => e.id || e.tagName),
   };
 }
 

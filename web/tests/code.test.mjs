@@ -14,8 +14,10 @@ import { SOURCE, done, everyStep, open, pageUrl, readable, viewIds } from "./hel
 
 after(done);
 
-// A view's decides.mjs: its DECIDES, the statements that must decide some step (DECIDED), its RUNS.
-const decidesOf = async (id) => ({ DECIDED: [], RUNS: [],
+// A view's decides.mjs: its DECIDES, the statements that must decide some step (DECIDED), its RUNS,
+// and how its counts' note names the logarithm it holds to (LOG: its name and value at n; null for none).
+const LOG_N = ["⌊log₂ n⌋", (n) => (n < 1 ? 0 : Math.floor(Math.log2(n)))];
+const decidesOf = async (id) => ({ DECIDED: [], RUNS: [], LOG: LOG_N,
                                    ...await import(pathToFileURL(join(SOURCE, "web", "src", "views", id, "decides.mjs")).href) });
 
 // Every view's program run and the runs its decides.mjs names, each walked by `walk`.
@@ -117,7 +119,7 @@ function counts() {
 test("counts grow with the step: within each operation's bound, its engine's counts at its end, the run's the sums", async () => {
   const { page } = await open();
   const all = [];
-  await eachRun(page, async ({ name }) => {
+  await eachRun(page, async ({ name, decides }) => {
     const steps = await everyStep(page, counts);
     all.push(...steps);
     let done = [0, 0];    // the run's counts before the operation shown
@@ -127,7 +129,8 @@ test("counts grow with the step: within each operation's bound, its engine's cou
       const [[comparisons, maxComparisons], [copies, maxCopies]] = s.rows[0];
       assert.ok(comparisons <= maxComparisons && copies <= maxCopies, `${where}: ${JSON.stringify(s.rows[0])}`);
       const n = Number(s.bound.match(/^n = (\d+)/)[1]);
-      assert.match(s.bound, new RegExp(`⌊log₂ n⌋ = ${n < 1 ? 0 : Math.floor(Math.log2(n))}\\.`), where);
+      if (decides.LOG === null) assert.match(s.bound, /^n = \d+\. /, where);
+      else assert.ok(s.bound.startsWith(`n = ${n}, ${decides.LOG[0]} = ${decides.LOG[1](n)}. `), `${where}: ${s.bound}`);
       assert.doesNotMatch(s.bound, /\b1 (comparisons|copies)\b/, where);
       const before = steps[i - 1];
       if (before.op === s.op) {

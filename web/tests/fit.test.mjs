@@ -3,7 +3,10 @@
 // the projector's sizes the whole tree, the keys held aside and every slot
 // the step names are inside the tree's box at every step, its key labels
 // never under 12 px; on a phone, where the tree scrolls, the box shows the
-// slots named and the keys held aside. Printed, no key label is under 8 pt.
+// slots named and the keys held aside. A view drawn as nodes and links
+// declares from which size up its 63 keys are drawn whole (`fit.whole`);
+// below it the tree scrolls, the nodes the step marks in view. Printed, no
+// key label is under 8 pt.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { done, open, toView, viewIds } from "./helpers.mjs";
@@ -27,7 +30,9 @@ async function fill(page, id) {
   }, KEYS.join(" "));
 }
 
-// Run in the page, at every step: what lies outside the tree's box.
+// Run in the page, at every step: what lies outside the tree's box. A slot,
+// or a node of a drawing of nodes and links; named: the slots the step names,
+// or the nodes it marks.
 function walk() {
   let box = null;
   const out = (e) => { const r = e.getBoundingClientRect(); return r.left < box.left - 1 || r.right > box.right + 1 || r.top < box.top - 1 || r.bottom > box.bottom + 1; };
@@ -37,12 +42,16 @@ function walk() {
     heapStepper.go(i);
     box = document.getElementById("tree-box").getBoundingClientRect();
     const step = heapStepper.page.steps[i];
-    const named = [step.hole, step.rest, step.stayed, ...step.compared, ...step.moves.flatMap((m) => [m.from.slot, m.to.slot])]
-      .filter((s) => s !== null && s !== undefined);
-    const nodes = [...document.querySelectorAll("#tree g[data-slot]")];
+    const m = step.linkMarks ?? {};
+    const named = step.linkMarks
+      ? [m.traveller, m.stays, ...(m.compared ?? []), m.swapped].filter((id) => id !== null && id !== undefined).map(String)
+      : [step.hole, step.rest, step.stayed, ...step.compared, ...step.moves.flatMap((mv) => [mv.from.slot, mv.to.slot])]
+        .filter((s) => s !== null && s !== undefined).map(String);
+    const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-node]")];
+    const name = (g) => g.dataset.slot ?? g.dataset.node;
     seen.push({
-      cut: nodes.filter(out).map((g) => g.dataset.slot),
-      named: nodes.filter((g) => named.includes(Number(g.dataset.slot)) && out(g)).map((g) => g.dataset.slot),
+      cut: nodes.filter(out).map(name),
+      named: nodes.filter((g) => named.includes(name(g)) && out(g)).map(name),
       aside: [...document.querySelectorAll("#tree g[data-side]")].filter(out).map((g) => g.dataset.side),
       smallest: Math.min(...[...document.querySelectorAll("#tree text.key")].map(px)),
       slots: nodes.length,
@@ -51,6 +60,14 @@ function walk() {
   return seen;
 }
 
+// Where a view's 63 keys are drawn whole: at every size the table says, or,
+// for a view that declares it (`fit.whole`, the least screen that holds them), from that size up;
+// below it the tree scrolls, the nodes named in view.
+const drawnWhole = (page, width, height) => page.evaluate(([w, h]) => {
+  const least = heapStepper.page.view.fit?.whole;
+  return least === undefined || (w >= least.width && h >= least.height);
+}, [width, height]);
+
 for (const [width, height, whole] of [[1280, 800, true], [1366, 768, true], [853, 480, true], [853, 400, true], [640, 360, true],
                                       [375, 700, false]]) {
   test(`${width}×${height}, 63 keys: ${whole ? "the whole tree" : "the slots named"} and the keys held aside in the tree's box, at every step`, async () => {
@@ -58,10 +75,13 @@ for (const [width, height, whole] of [[1280, 800, true], [1366, 768, true], [853
     for (const id of await viewIds(page)) {
       await fill(page, id);
       const steps = await page.evaluate(walk);
-      assert.ok(steps.some((s) => s.slots >= 63), `${id}: no step draws 63 slots`);
+      const all = whole && await drawnWhole(page, width, height);
+      // No view is let off a laptop's screen.
+      if (whole && width >= 1280) assert.ok(all, `${id}: 63 keys not drawn whole at ${width}×${height}`);
+      assert.ok(steps.some((s) => s.slots >= 63), `${id}: no step draws 63 slots or nodes`);
       steps.forEach((s, i) => {
         const where = `${id}, step ${i + 1}`;
-        if (whole) assert.deepEqual(s.cut, [], `${where}: slots outside the tree's box`);
+        if (all) assert.deepEqual(s.cut, [], `${where}: slots outside the tree's box`);
         assert.deepEqual(s.named, [], `${where}: slots named outside the tree's box`);
         assert.deepEqual(s.aside, [], `${where}: a key held aside outside the tree's box`);
         assert.ok(s.smallest >= 12 - 1e-6 || s.slots === 0, `${where}: a key label of ${s.smallest} px`);

@@ -6,7 +6,8 @@ hold the engine's anchors to.
 usage: TRACE=out.json SHOWN='{"FILE": {FUNCTION: LINE, ...}}' WEB=web-folder \\
          gdb -batch -nx -x gdb_trace.py --args native_stepper VIEW ACTION...
 FILE is a full path, FUNCTION a name as code.json gives it (Build,
-Removals::Sink), LINE the line of its head. Every line that runs in these functions is stepped through
+Removals::Sink; an overload with its tag, "MeldableHeap::Meld (skew)", told
+from the others by the line of its head), LINE the line of its head. Every line that runs in these functions is stepped through
 one by one; the engine's own code (in WEB), the standard library, the
 implicit members of Element and the heap's slot lookup are stepped over.
 
@@ -48,8 +49,15 @@ def name(frame):
     if not frame.name() or path not in SHOWN:
         return None
     bare = TEMPLATE_ARGUMENTS.sub("", frame.name())
-    matches = [n for n in SHOWN[path] if bare == n or bare.endswith("::" + n)]
+    head = frame.function() and frame.function().line
+    matches = [n for n, first in SHOWN[path].items()
+               if (bare == untagged(n) or bare.endswith("::" + untagged(n))) and (n == untagged(n) or head == first)]
     return max(matches, key=len, default=None)
+
+
+def untagged(function):
+    """A function's name without the tag that tells its overloads apart: "Meld (skew)" is Meld."""
+    return function.split(" (")[0]
 
 
 def shown(frame):
@@ -67,6 +75,23 @@ class KeyEvent(gdb.Breakpoint):
         did = str(gdb.parse_and_eval("did")).split("::")[-1]
         heap = shown(gdb.newest_frame())
         entry = {"key": did, "line": None if heap is None else heap.find_sal().line}
+        if heap is not None:
+            entry["function"] = name(heap)
+        trace.append(entry)
+        return False
+
+
+class HookEvent(gdb.Breakpoint):
+    """A key event the heap's tracing hook sees where the keys are not traced
+    (the meldable heaps' int keys): written down as `did`, by its caller's line."""
+
+    def __init__(self, spec, did):
+        super().__init__(spec, internal=True)
+        self.did = did
+
+    def stop(self):
+        heap = shown(gdb.newest_frame())
+        entry = {"key": self.did, "line": None if heap is None else heap.find_sal().line}
         if heap is not None:
             entry["function"] = name(heap)
         trace.append(entry)
@@ -116,7 +141,12 @@ def main():
     gdb.execute("skip -rfu ^Element<", to_string=True)
     # The heap's slot lookup and its undo, which runs only when something throws, are stepped over.
     gdb.execute("skip -rfu ^MaxHeap<.*>::(Slots|Undo|Replace)::", to_string=True)
+    # A meldable heap's comparison, whose key event its caller's line stands for.
+    gdb.execute("skip -rfu ::MeldableHeap<.*>::Higher", to_string=True)
     KeyEvent("stepper::Note", internal=True)
+    # A meldable heap's comparison, by the hook it reports to, and its key's copy into a new node.
+    HookEvent("stepper::meld::Trace::compared", "Greater")
+    HookEvent("heap::meld_node<int>::meld_node", "CopyNew")
     ActionCall("stepper_call", internal=True)
     step_through_operations()
     with open(os.environ["TRACE"], "w", encoding="utf-8") as f:

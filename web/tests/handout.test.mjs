@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The handout as a class gets it, in every view: Handout pressed, printed to
 // A4. Its worksheet has each of the run's arrays as a tree's shape and blank
-// cells, its answer key the keys; nothing else of the page is printed, and
+// cells (or each linked tree's shape and a blank preorder line, in a view
+// that declares them), its answer key the keys; nothing else of the page is printed, and
 // printing a step afterwards prints the step, not the handout. (What each
 // view's handout holds of its runs: its folder's handout.test.mjs.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { TEXT } from "../src/handout.js";
 import { checkHandout, pressHandout, printHandout } from "./handouts.mjs";
-import { axeViolations, done, open, viewIds } from "./helpers.mjs";
+import { axeViolations, done, enterKeys, open, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -28,6 +29,23 @@ for (const lang of ["en", "ko"]) {
     }
   });
 }
+
+test("every view's longest run of own keys, ten digits and a sign wide: what fits on six pages, nothing cut off, and how much", async () => {
+  const keys = Array.from({ length: 63 }, (_, i) => (((i + 1) * 37) % 101 - 50) * 42949672);
+  const { page } = await open();
+  for (const id of await viewIds(page)) {
+    const { page: sheet, context } = await open();
+    await sheet.locator(`#view-${id}`).click();
+    await enterKeys(sheet, keys);
+    const h = await printHandout(sheet);
+    checkHandout(h, await sheet.evaluate(() => heapStepper.page.view.root), "en");
+    const ops = await sheet.evaluate(() => heapStepper.page.runs[heapStepper.page.view.id].ops.length);
+    const shown = Number(h.worksheet.note?.match(/shows (\d+) of (\d+) operations/)?.[1] ?? ops);
+    assert.equal(Number(h.worksheet.items.at(-1)?.heading.match(/(\d+): /)[1]), shown, `${id}: ${h.worksheet.note}`);
+    assert.equal(h.answers.note, h.worksheet.note, id);
+    await context.close();
+  }
+});
 
 test("the handout is printed only from its button: on screen it is hidden, and a print after it prints the step", async () => {
   const { page } = await open();

@@ -144,6 +144,8 @@ export const keysLink = (view, keys, { lang = "en", step = 1 } = {}) =>
 export const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`);
 
 // The ids of the views the page has, in the order of their buttons.
+// Whether the view shown draws its keys in an array too (a view drawn as nodes and links does not).
+export const drawsArray = (page) => page.evaluate(() => heapStepper.page.view.drawing !== "links");
 export const viewIds = (page) => page.evaluate(() => heapStepper.views().map((v) => v.id));
 
 // --- Every view alike ------------------------------------------------------------
@@ -233,13 +235,25 @@ const korean = new TextDecoder("euc-kr");
 export const readable = (line) => line.replace(/(?:\\x[0-9A-Fa-f]{2})+/g, (run) =>
   korean.decode(Uint8Array.from(run.split("\\x").slice(1), (h) => parseInt(h, 16))));
 
-// Run in the page: the sentence and its kind, each slot's key, mark and
-// compared ring, the keys beside the tree (in hand, left, dropped), and every mark drawn.
+// Run in the page: the sentence and its kind, each slot's and node's key, mark
+// and compared ring, the keys beside the tree (in hand, left, dropped), and every mark drawn.
 export function marksSeen() {
   const slots = {};
   for (const g of document.querySelectorAll("#tree g[data-slot]")) {
     slots[g.dataset.slot] = { key: g.querySelector("text.key")?.textContent ?? null, mark: g.dataset.mark,
                               compared: g.querySelector("[data-compared]") !== null };
+  }
+  // Each node, by its key and tag, with its children, found by their column, and those its path's edges lead to.
+  const [nodes, named, at] = [{}, {}, {}];
+  for (const g of document.querySelectorAll("#tree g[data-node]")) {
+    const name = g.dataset.key + (g.querySelector("text.tag")?.textContent ?? "");
+    nodes[name] = { mark: g.dataset.mark, compared: g.querySelector("[data-compared]") !== null, children: [], path: [] };
+    [named[g.dataset.node], at[Number(g.querySelector("text.key").getAttribute("x"))]] = [name, name];
+  }
+  for (const l of document.querySelectorAll("#tree .edges line[data-edge]")) {
+    const [from, to] = [nodes[named[l.dataset.edge.replace(/-(left|right)$/, "")]], at[Number(l.getAttribute("x2"))]];
+    from.children.push(to);
+    if (l.dataset.path) from.path.push(to);
   }
   const sides = {};
   for (const g of document.querySelectorAll("#tree g[data-side]")) sides[g.dataset.side] = g.querySelector("text.key").textContent;
@@ -247,9 +261,10 @@ export function marksSeen() {
   if (document.querySelector("#tree [data-path]")) marks.add("path");
   if (document.querySelector("#tree [data-compared]")) marks.add("compared");
   if (document.querySelector("#tree [data-broken]")) marks.add("broken");
+  if (document.querySelector("#tree g[data-node] text.s")) marks.add("sValue");
   if (document.querySelector("#array .cell.zero")) marks.add("zero");
   return { sentence: document.getElementById("sentence").textContent, kind: document.getElementById("sentence").dataset.kind,
-           slots, sides, marks: [...marks] };
+           slots, nodes, sides, marks: [...marks] };
 }
 
 // Run in the page: what most tests read of the step shown: its sentence and

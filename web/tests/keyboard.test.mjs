@@ -5,7 +5,7 @@
 // the view's own action, as its button does.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { done, open, position, reopen, state, viewIds } from "./helpers.mjs";
+import { done, drawsArray, open, position, reopen, state, viewIds } from "./helpers.mjs";
 
 let page;
 before(async () => ({ page } = await open()));
@@ -36,7 +36,7 @@ test("Tab reaches every control, in every view", async () => {
     await page.locator(`#view-${id}`).click();
     const wanted = ["한국어", "English", ...views, "Practice", "Copy link", "First step", "Previous operation",
                     "Previous step", "Play", "Next step", "Next operation", "Last step", "Speed", ...await ownControls(),
-                    "Undo", "Program's run", "Legend", "Tree", "Array", "Transcript"];
+                    "Undo", "Program's run", "Legend", "Tree", ...await drawsArray(page) ? ["Array"] : [], "Transcript"];
     // Round the page once at most: past as many presses as it has elements, Tab only comes round again.
     const names = new Set();
     const elements = await page.evaluate(() => document.querySelectorAll("*").length);
@@ -126,7 +126,8 @@ test("in Keys the keys type, and Enter runs them as the view's own button does, 
       await reopen(page);
       await page.locator(`#view-${id}`).click();
       await press("Home");
-      const keys = page.getByLabel("Keys", { exact: true });
+      // The Keys field, whatever the view calls it ("Keys", "Keys for A").
+      const keys = page.locator("#keys");
       await keys.fill("");
       await keys.focus();
       const here = await state(page);

@@ -2,7 +2,8 @@
 // The Korean a class reads: in every view's program run, every sentence, step
 // line and count heading, and the handout's headings, are free of the faults
 // a Korean reader found (a calque of "strictly", a terse "past", counts and a
-// field's name that read as slots, a capitalised m, an odd heading).
+// field's name that read as slots, a capitalised m, an odd heading, a
+// particle that does not follow the sound of the number before it).
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { pressHandout } from "./handouts.mjs";
@@ -19,6 +20,9 @@ const FAULTS = [
   [/(^|[^A-Za-z_])M = \d/, "m capitalised"],
   [/센 범위|센 것/, "센 범위: odd"],
   [/키 칸/, "키 칸 reads as a slot: the field is 키 입력란"],
+  // A number is read in Sino-Korean: 0, 1, 3, 6, 7 and 8 (영, 일, 삼, 육, 칠, 팔) end in a consonant, 2, 4, 5 and 9 in a vowel.
+  [/(?<![\w.])-?\d*[013678]\p{Lm}?(와|를|가|는)(?=[\s.,:)]|$)/u, "a particle after a number that ends in a consonant (3과, 1을, 6이, 8은)"],
+  [/(?<![\w.])-?\d*[2459]\p{Lm}?(과|을|이|은)(?=[\s.,:)]|$)/u, "a particle after a number that ends in a vowel (2와, 4를, 5가, 9는)"],
 ];
 
 test("every view's program run in Korean, and its handout, are free of the faults found", async () => {

@@ -28,6 +28,7 @@ for (const [width, height] of [...SIZES, ...SHORT]) {
         steps.forEach((s, i) => {
           const where = `${run}, step ${i + 1}`;
           assert.deepEqual(s.scroll, [0, 0], `${where}: the page scrolled`);
+          assert.deepEqual(s.headerCut, [], `${where}: the header's rows do not hold these`);
           for (const part of ["tree", "sentence", "next", "first", "last", "drawn"]) {
             assert.ok(inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
           }
@@ -64,10 +65,10 @@ test("375×700: in practice, each question and each answered step's sentence fit
         while (next.getAttribute("aria-disabled") !== "true") {
           next.click();
           fits();
-          // An answer, right or wrong: the last slot drawn.
+          // An answer, right or wrong: the question's first choice where it names its choices, else the last slot drawn.
           const slots = document.querySelectorAll("#tree g[data-slot]");
           if (sentence.textContent.startsWith("Your turn") || sentence.textContent.startsWith("차례입니다")) {
-            slots[slots.length - 1].dispatchEvent(new MouseEvent("click", { bubbles: true }));
+            (sentence.querySelector("button") ?? slots[slots.length - 1]).dispatchEvent(new MouseEvent("click", { bubbles: true }));
             fits();
           }
         }
@@ -170,8 +171,9 @@ function beside() {
   const rect = (id) => { const e = document.getElementById(id) ?? document.querySelector(id); if (e.getClientRects().length === 0) return null;
                          const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
   const box = document.getElementById("tree-box").getBoundingClientRect();
-  const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-side]")].map((g) => g.getBoundingClientRect());
-  return { tree: rect("tree-box"), array: rect("array-region"), sentence: rect("sentence"), next: rect("next"), counts: rect("#counts table"),
+  const nodes = [...document.querySelectorAll("#tree g[data-slot], #tree g[data-side], #tree g[data-node]")].map((g) => g.getBoundingClientRect());
+  // A view drawn as nodes and links has no array to show.
+  return { tree: rect("tree-box"), array: rect("array-region"), arrayDrawn: heapStepper.page.view.drawing !== "links", sentence: rect("sentence"), next: rect("next"), counts: rect("#counts table"),
            rows: document.querySelectorAll("#counts-body tr").length, width: innerWidth, height: innerHeight,
            whole: nodes.length > 0 && nodes.every((r) => r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1),
            sentenceFits: document.getElementById("sentence").scrollHeight <= document.getElementById("sentence").clientHeight + 1,
@@ -192,10 +194,11 @@ test("a short screen shows the counts beside the tree, by C or the Beside button
         await toggle();
         const s = await page.evaluate(beside);
         assert.equal(await button(page, "Beside").getAttribute("aria-pressed"), "true");
-        for (const part of ["tree", "array", "sentence", "next", "counts"]) {
+        for (const part of ["tree", ...(s.arrayDrawn ? ["array"] : []), "sentence", "next", "counts"]) {
           assert.ok(s[part] !== null && inView(s[part], s), `${where}: ${part} out of view: ${JSON.stringify(s[part])}`);
         }
-        assert.ok(s.counts.left >= s.tree.right && s.counts.left >= s.array.right, `${where}: the counts are not beside the tree and the array`);
+        assert.equal(s.array === null, !s.arrayDrawn, `${where}: the array shown ${s.arrayDrawn ? "not " : ""}where the view draws one`);
+        assert.ok(s.counts.left >= s.tree.right && (!s.arrayDrawn || s.counts.left >= s.array.right), `${where}: the counts are not beside the tree and the array`);
         assert.ok(s.tree.right - s.tree.left > width / 2 && s.tree.bottom - s.tree.top > 80, `${where}: the tree's box shrank to ${JSON.stringify(s.tree)}`);
         assert.ok(s.whole, `${where}: the tree is cut by its box`);
         assert.ok(s.sentenceFits, `${where}: the sentence overflows its box`);

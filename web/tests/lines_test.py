@@ -67,8 +67,11 @@ class Code:
     def no_statement(self, line):
         """A function's head, where a sanitizer's code on the way out is filed,
         and lines of braces alone. Clang's line table stops at `do {` and
-        `} else {` too, where no code of the statement's own runs."""
-        return (self.path, line) in self.heads or self.show(line) in ("{", "}", "};", "do {", "} else {")
+        `} else {` too, where no code of the statement's own runs. A call of
+        the header's tracing hook, which compiles to nothing for users, is
+        how the engine hears of a step, and none of the heap's own."""
+        text = self.show(line)
+        return (self.path, line) in self.heads or text in ("{", "}", "};", "do {", "} else {") or text.startswith("Tracer().")
 
     def show(self, line):
         return self.text[self.path][line - 1].strip()
@@ -128,6 +131,14 @@ def returned(code, events):
         events.append(("line", events[-1][1] + 1))
 
 
+def said_once(events):
+    """The events, each statement once: a step that the engine says on the
+    statement just said (the root that stays, on the comparison that chose
+    it) is that statement going on."""
+    return [e for k, e in enumerate(events)
+            if not (k > 0 and e["did"] == "line" and len(e) > 2 and e["line"] == events[k - 1]["line"])]
+
+
 def show(code, events):
     return "\n".join(f"  {what:8} {line:4} {code.show(line)}" for what, line in events)
 
@@ -148,7 +159,7 @@ class LinesTest(unittest.TestCase):
             ran = what_ran(code, traced(code.shown, STEPPER, view, *run))
             self.assertEqual(len(ran), len(run), f"run {number}: gdb saw another number of actions")
             for act, ops, wanted in zip(run, said_by_action, ran):
-                said = [[(DID[e["did"]], code.line_of[e["line"]]) for e in op["events"]] for op in ops]
+                said = [[(DID[e["did"]], code.line_of[e["line"]]) for e in said_once(op["events"])] for op in ops]
                 if len(said) != len(wanted):  # one call the reply splits, as a build and its rounds
                     said, wanted = [sum(said, [])], [sum(wanted, [])]
                 for k, (mine, real) in enumerate(zip(said, wanted), start=1):
@@ -157,7 +168,7 @@ class LinesTest(unittest.TestCase):
                                   f"but these ran:\n{show(code, real)}")
                 events = [e for op in ops for e in op["events"]]
                 used |= {e["line"] for e in events}
-                ties += sum(e["did"] == "less" and e["aValue"] == e["bValue"] for e in events)
+                ties += sum(e["did"] in ("less", "greater") and e["aValue"] == e["bValue"] for e in events)
         parts = set(parts_of(view, source()))
         anchors = {name for name, a in source()["anchors"].items() if set(a["parts"]) & parts}
         self.assertEqual(anchors - used, set(), "anchors no run proved")

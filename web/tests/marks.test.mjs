@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The picture marks what the sentence names, in every view: the key in the
 // slot where the sentence puts it, the key in hand, both equal children, the
-// compared sibling, the parent or child that stops a key (each view's claims
-// are in its folder, claims.mjs); the legend lists exactly the marks its view
+// compared sibling, the parent or child that stops a key; in a view of nodes
+// and links, the root that stays, the nodes compared, the children swapped,
+// the path descended (each view's claims are in its folder, claims.mjs); the legend lists exactly the marks its view
 // draws; and every mark stands out and is drawn its own way, in both schemes.
 import assert from "node:assert/strict";
 import { join } from "node:path";
@@ -13,62 +14,85 @@ import { SOURCE, done, everyStep, marksSeen, open, pageUrl, viewIds } from "./he
 after(done);
 
 // A view's claims (its folder's claims.mjs): its CLAIMS, COMPARED and HELD,
-// the RUNS that draw what its program's does not, and the marks its legend names otherwise (LEGEND_AS).
-const claimsOf = async (id) => ({ RUNS: [], LEGEND_AS: {},
+// the RUNS that draw what its program's does not, and the marks its legend
+// names otherwise (LEGEND_AS). In a view drawn as nodes and links, a claim's
+// group names a node by its key and tag, as the sentence does, and two more
+// kinds of claim hold: CHILDREN, [pattern, the node's group, the marks each
+// of its children may have], and PATH, [pattern, a node's group, its child's
+// group], the edge between them drawn as the path.
+const claimsOf = async (id) => ({ RUNS: [], LEGEND_AS: {}, CHILDREN: [], PATH: [],
                                   ...await import(pathToFileURL(join(SOURCE, "web", "src", "views", id, "claims.mjs")).href) });
 
-// Every run a view's marks are held on: its program's, and the runs its claims name, by their links' fields.
+// Every run a view's marks are held on: its program's, and the runs its claims
+// name, by their links' fields; `links`: the view draws nodes and links (asked of it).
 async function* runs(page) {
   for (const id of await viewIds(page)) {
     const claims = await claimsOf(id);
     await page.locator(`#view-${id}`).click();
-    yield { id, claims, name: `${id}, the program's run` };
+    const links = await page.evaluate(() => heapStepper.page.view.drawing === "links");
+    yield { id, claims, links, name: `${id}, the program's run` };
     for (const fields of claims.RUNS) {
       await page.goto("about:blank");
       await page.goto(pageUrl("", `#view=${id}&lang=en&${fields}&step=1`));
       await page.waitForSelector("body[data-ready=true]");
-      yield { id, claims, name: `${id}, ${fields}` };
+      yield { id, claims, links, name: `${id}, ${fields}` };
     }
   }
 }
 
-function checkClaims(steps, claims, where) {
+function checkClaims(steps, claims, where, links) {
+  const what = links ? "node" : "slot";
   for (const [i, s] of steps.entries()) {
     const at = `${where} step ${i + 1}: ${s.sentence}`;
+    const drawnAs = (name) => (links ? s.nodes : s.slots)[name];
     for (const [pattern, slotGroup, keyGroup, marks] of claims.CLAIMS) {
       const m = s.sentence.match(pattern);
       if (!m) continue;
       const slot = m[slotGroup] ?? m[slotGroup + 2];
-      const drawn = s.slots[slot];
-      assert.ok(drawn, `${at}: slot ${slot} is not drawn`);
-      assert.ok(marks.includes(drawn.mark), `${at}: slot ${slot} is ${drawn.mark}, not ${marks.join(" or ")}`);
+      const drawn = drawnAs(slot);
+      assert.ok(drawn, `${at}: ${what} ${slot} is not drawn`);
+      assert.ok(marks.includes(drawn.mark), `${at}: ${what} ${slot} is ${drawn.mark}, not ${marks.join(" or ")}`);
       if (keyGroup !== null) assert.equal(drawn.key, m[keyGroup] ?? m[keyGroup + 2], `${at}: slot ${slot} shows ${drawn.key}`);
     }
-    // Every slot a comparison named but the step did not move is ringed.
+    // Every slot or node a comparison named but the step did not move is ringed.
     for (const { pattern, kinds } of claims.COMPARED) {
       if (kinds && !kinds.includes(s.kind)) continue;
       for (const m of s.sentence.matchAll(pattern)) {
         for (const slot of m.slice(1).filter(Boolean)) {
-          assert.ok(s.slots[slot]?.compared, `${at}: slot ${slot} is named as compared but not ringed`);
+          assert.ok(drawnAs(slot)?.compared, `${at}: ${what} ${slot} is named as compared but not ringed`);
         }
       }
     }
-    if (claims.HELD.test(s.sentence)) assert.ok(s.sides.hand !== undefined, `${at}: no key in hand`);
+    for (const [pattern, group, marks] of claims.CHILDREN) {
+      const node = s.sentence.match(pattern)?.[group];
+      if (node === undefined) continue;
+      assert.ok(s.nodes[node], `${at}: node ${node} is not drawn`);
+      for (const child of s.nodes[node].children) {
+        assert.ok(marks.includes(s.nodes[child].mark), `${at}: ${node}'s child ${child} is ${s.nodes[child].mark}, not ${marks.join(" or ")}`);
+      }
+    }
+    for (const [pattern, fromGroup, toGroup] of claims.PATH) {
+      const m = s.sentence.match(pattern);
+      if (!m) continue;
+      assert.ok(s.nodes[m[fromGroup]]?.path.includes(m[toGroup]), `${at}: the edge from ${m[fromGroup]} to ${m[toGroup]} is not drawn as the path`);
+    }
+    if (claims.HELD?.test(s.sentence)) assert.ok(s.sides.hand !== undefined, `${at}: no key in hand`);
   }
 }
 
-test("each slot and key the sentence names is marked so, at every step of every view's runs", async () => {
+test("each slot, node and key the sentence names is marked so, at every step of every view's runs", async () => {
   const { page } = await open();
   const said = new Map();
-  for await (const { id, claims, name } of runs(page)) {
+  for await (const { id, claims, links, name } of runs(page)) {
     const steps = await everyStep(page, marksSeen);
-    checkClaims(steps, claims, name);
+    checkClaims(steps, claims, name, links);
     said.set(id, [...(said.get(id) ?? []), ...steps.map((s) => s.sentence)]);
   }
   // A claim no sentence makes holds nothing.
   for (const [id, sentences] of said) {
     const claims = await claimsOf(id);
-    for (const pattern of [...claims.CLAIMS.map((c) => c[0]), ...claims.COMPARED.map((c) => c.pattern), claims.HELD]) {
+    for (const pattern of [...[...claims.CLAIMS, ...claims.CHILDREN, ...claims.PATH].map((c) => c[0]),
+                           ...claims.COMPARED.map((c) => c.pattern), claims.HELD].filter(Boolean)) {
       assert.ok(sentences.some((t) => t.match(pattern)), `${id}: no sentence makes the claim ${pattern}`);
     }
   }
@@ -122,7 +146,8 @@ function markLooks() {
     const mark = g.dataset.mark;
     const parts = [...g.children];
     const rings = parts.filter((e) => e.tagName !== "text" && e.tagName !== "line" && !e.dataset.compared && !e.dataset.asked);
-    const body = rings.filter((e) => getComputedStyle(e).fill !== "none").at(-1);
+    // A node's own shape, where it is drawn beside its s-value's badge.
+    const body = g.querySelector(".shape") ?? rings.filter((e) => getComputedStyle(e).fill !== "none").at(-1);
     const st = getComputedStyle(body);
     // Its ring's width and dashes, the second rings inside or around it, and whether it is crossed out.
     const radius = (e) => e.r ? e.r.baseVal.value : e.height.baseVal.value / 2;
@@ -131,6 +156,11 @@ function markLooks() {
     const signature = [st.strokeWidth, st.strokeDasharray, second.join(), parts.some((e) => e.tagName === "line") ? "crossed" : ""].join(" / ");
     note("tree", mark, "ring", st.stroke, page, signature);
     for (const t of g.querySelectorAll("text")) {
+      // A node's s-value is drawn on its badge, beside the node.
+      if (t.classList.contains("s")) {
+        note("tree", mark, "s-value", getComputedStyle(t).fill, getComputedStyle(g.querySelector(".badge")).fill);
+        continue;
+      }
       const on = t.classList.contains("label") ? page : st.fill;
       note("tree", mark, t.classList.contains("label") ? "label" : t.classList.contains("slot") ? "slot number" : "key", getComputedStyle(t).fill, on);
     }
@@ -159,7 +189,7 @@ function markLooks() {
 }
 
 // The least contrast a text and a ring or line may have, against what it is drawn on.
-const LEAST = { key: 4.5, "slot number": 4.5, label: 4.5, ring: 3, line: 3, border: 3 };
+const LEAST = { key: 4.5, "slot number": 4.5, label: 4.5, "s-value": 4.5, ring: 3, line: 3, border: 3 };
 
 test("every mark's text and ring stand out from what they are drawn on, and each mark is drawn its own way, in both schemes", async () => {
   for (const colorScheme of ["light", "dark"]) {

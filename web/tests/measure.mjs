@@ -114,6 +114,8 @@ function labelSizes() {
   const px = (t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
   const keys = [];
   const slots = [];
+  // A drawing of nodes and links numbers no slots: its nodes' keys alone.
+  for (const g of document.querySelectorAll("#tree g[data-node]")) keys.push(px(g.querySelector("text.key")));
   for (const g of document.querySelectorAll("#tree g[data-slot]")) {
     const texts = [...g.querySelectorAll("text")];
     const key = g.querySelector("text.key") ?? (texts.length === 2 ? texts[0] : null);

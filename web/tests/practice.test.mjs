@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Practice in every view the page has: off until switched on, by its switch
 // or P; once on, a step that moves a key is asked about first, the slots
-// asked marked alike in the tree and the array, and the score kept. (Each
+// asked marked alike in the tree and the array (a drawing of links offers the
+// question's choices as buttons after it), and the score kept. (Each
 // view's own practice test answers its questions by its library's rules.)
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { question } from "./checks.mjs";
-import { button, done, open, viewButton, viewIds } from "./helpers.mjs";
+import { button, done, drawsArray, open, viewButton, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -34,9 +35,17 @@ test("practice is off until switched on, by its switch or P, in every view, and 
     }
     const shown = await page.evaluate(marked);
     assert.equal(q.sentence.startsWith("Your turn:"), shown.asks, `${id}: ${q.sentence}`);
-    if (shown.asks) {
+    if (shown.asks && await drawsArray(page)) {
       assert.ok(q.asked.length >= 1, `${id}: no slot asked about`);
       assert.deepEqual(shown.array, q.asked, `${id}: the array marks other slots than the tree`);
+    } else if (shown.asks) {
+      // A drawing of links has no slots to mark: the question offers its answers as buttons after it.
+      const offered = await page.evaluate(() => ({
+        buttons: [...document.querySelectorAll("#sentence button.pick")].map((b) => Number(b.dataset.slot)),
+        choices: heapStepper.page.steps[heapStepper.page.position + 1].ask.choices,
+      }));
+      assert.ok(offered.choices.length >= 2, `${id}: the question offers no choice`);
+      assert.deepEqual(offered.buttons, offered.choices, `${id}: the buttons are not the question's choices`);
     }
     await page.keyboard.press("p");
     assert.equal(await practice.getAttribute("aria-checked"), "false", `${id}: P does not turn practice off`);

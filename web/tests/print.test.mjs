@@ -20,11 +20,15 @@ function printed() {
   const shownLines = lines.filter(seen);
   const lit = document.querySelector('#code-lines li[aria-current="true"]');
   const code = document.getElementById("code-lines");
-  const marked = document.querySelector("#array .cell.traveller .key, #array .cell.moved .key, #array .cell.stayed .key");
+  const marked = document.querySelector("#array .cell.traveller .key, #array .cell.moved .key, #array .cell.stayed .key, " +
+                                         "#tree g[data-node]:not([data-mark=plain]) .shape");
   return {
     controls: controls.map((e) => e.id || e.textContent),
-    tree: seen(document.getElementById("tree")) && document.querySelectorAll("#tree g[data-slot]").length > 0,
-    array: seen(document.getElementById("array")), sentence: seen(document.getElementById("sentence")),
+    // A tree of slots, or of nodes and links under their captions (which an empty tree has alone).
+    tree: seen(document.getElementById("tree")) && document.querySelectorAll("#tree g[data-slot], #tree g[data-node], #tree text.caption").length > 0,
+    // A view drawn as nodes and links draws no array.
+    array: seen(document.getElementById("array")) === (heapStepper.page.view.drawing !== "links"),
+    sentence: seen(document.getElementById("sentence")),
     lit: lit === null ? null : seen(lit),
     // The lines printed: from the lit line's function's head to the next head, and nothing else.
     first: shownLines.length ? lines.indexOf(shownLines[0]) : -1,

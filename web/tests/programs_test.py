@@ -58,6 +58,28 @@ class Programs(unittest.TestCase):
         for name in ("drain", "drained"):
             self.assertIn(self.captions[name], strings, name)
 
+    def test_meld_walk_main(self):
+        code, _ = literals("meld_walk/main.cpp")
+        meld = self.data["meld_walk"]
+        # A's keys, then B's, each pushed by a loop over a braced list.
+        lists = [ints(m) for m in re.findall(r"for \(int key : \{(.*?)\}\)", code)]
+        self.assertEqual(lists, [meld["a"], meld["b"]])
+        self.assertEqual(int(re.search(r"round < (\d+);", code).group(1)), meld["pops"])
+
+    def test_meld_walk_transcript(self):
+        text = expected("meld_walk.out").decode("ascii")
+        meld = self.data["meld_walk"]
+        for kind, half in (("leftist", text.splitlines()[:6]), ("skew", text.splitlines()[6:])):
+            with self.subTest(kind):
+                captions = [line.split(": ")[0] for line in half]
+                pops = [f"{kind} pop {k}" for k in sorted(meld["a"] + meld["b"])[: meld["pops"]]]
+                self.assertEqual(captions, [f"{kind} A", f"{kind} B", f"{kind} A.merge(B)", *pops])
+                # Each tree holds the keys pushed so far: each key opens a node, "(key".
+                keys = lambda line: sorted(int(k) for k in re.findall(r"\((-?\d+)", line.split(": ")[1]))
+                self.assertEqual(keys(half[0]), sorted(meld["a"]))
+                self.assertEqual(keys(half[1]), sorted(meld["b"]))
+                self.assertEqual(keys(half[2]), sorted(meld["a"] + meld["b"]))
+
     def test_maxheap_walk_transcript(self):
         text = expected("maxheap_walk.out")
         c = self.captions

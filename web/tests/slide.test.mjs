@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Keys that slide, in every view: a moving key slides from its slot to the
-// next, in the tree and in the array, through the Web Animations API; the
+// Keys that slide, in every view: a moving key slides from its place to the
+// next, in the tree and in the array where the view draws one, through the Web Animations API; the
 // step lands, with its own sentence, when the slide ends. Nothing moves under
 // prefers-reduced-motion, and stepping fast skips the slides.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { button, done, open, viewIds } from "./helpers.mjs";
+import { button, done, drawsArray, open, viewIds } from "./helpers.mjs";
 
 after(done);
 
@@ -29,13 +29,14 @@ const landed = (page) => page.waitForFunction(() => document.body.dataset.landed
 // first step whose key slides in the tree and the array: what was said
 // before it, and what the page is while it slides.
 async function firstSlide(page) {
+  const array = await drawsArray(page);
   await page.keyboard.press("Home");
   for (;;) {
     await landed(page);
     const before = await page.evaluate(sliding);
     await page.keyboard.press("ArrowRight");
     const during = await page.evaluate(sliding);
-    if (during.tree >= 1 && during.array >= 1) return { before, during };
+    if (during.tree >= 1 && (during.array >= 1 || !array)) return { before, during };
     assert.ok(during.position > before.position, "no step of the run slides its key");
   }
 }

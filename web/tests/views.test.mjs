@@ -91,21 +91,39 @@ async function assertNative(page, id, where) {
 
 // The handout of the run shown: each array of its answer key is the one the
 // run leaves at the end of the operation it is headed by (the last of those it
-// names), the keys of the array but those a vector keeps past its heap.
+// names), the keys of the array but those a vector keeps past its heap; each
+// tree's preorder line (a view of linked trees) is the tree the engine reports
+// the next operation to start from (the last: the page's last step draws), and
+// its counts the operations' own.
 async function assertHandout(page, where) {
   await pressHandout(page);
   const items = await page.locator("#handout-print .answers .item").evaluateAll((all) => all.map((item) => ({
-    heading: item.querySelector("h3").textContent, cells: [...item.querySelectorAll("td")].map((td) => td.textContent) })));
+    heading: item.querySelector("h3").textContent, cells: [...item.querySelectorAll("td")].map((td) => td.textContent),
+    lines: [...item.querySelectorAll(".line")].map((p) => [p.dataset.tree, p.querySelector(".fill").textContent]),
+    counts: [...item.querySelectorAll(".count")].map((c) => Number(c.textContent)) })));
   await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   await page.emulateMedia({ media: null });
   assert.ok(items.length > 0, `${where}: no handout`);
   for (const item of items) {
     const [, from, to] = item.heading.match(/(\d+)(?:–(\d+))?: /);
-    const shown = await page.evaluate((op) => {
-      heapStepper.go(heapStepper.page.opLast[op]);
-      return [...document.querySelectorAll("#array .cell:not(.past)")].map((c) => c.querySelector(".key").textContent).filter((k) => k !== "");
-    }, Number(to ?? from));
-    assert.deepEqual(item.cells, shown, `${where}: the handout's ${item.heading} is not the run's array`);
+    const shown = await page.evaluate(([first, op]) => {
+      const { page: p, go } = heapStepper;
+      go(p.opLast[op]);
+      const ops = p.runs[p.view.id].ops.slice(first - 1, op);
+      const line = (nodes, id) => id === null || id === undefined ? "."
+        : `(${[nodes[id].key, nodes[id].s ?? null].filter((v) => v !== null).join(" ")} ${line(nodes, nodes[id].left)} ${line(nodes, nodes[id].right)})`;
+      const next = p.runs[p.view.id].ops[op]?.before;
+      const forest = p.steps[p.opLast[op]].forest;
+      const trees = forest === undefined ? [] : next
+        ? next.roots.map((root, k) => [forest.trees[k].caption, line(Object.fromEntries(next.nodes.map(([id, key, s, left, right]) => [id, { key, s, left, right }])), root)])
+        : forest.trees.map((t) => [t.caption, line(forest.nodes, t.root)]);
+      return {
+        cells: [...document.querySelectorAll("#array .cell:not(.past)")].map((c) => c.querySelector(".key").textContent).filter((k) => k !== ""),
+        lines: trees,
+        counts: forest === undefined ? [] : ["comparisons", "copies"].map((what) => ops.reduce((n, o) => n + o.counts[what], 0)),
+      };
+    }, [Number(from), Number(to ?? from)]);
+    assert.deepEqual(item, { heading: item.heading, ...shown }, `${where}: the handout's ${item.heading} is not the run's`);
   }
 }
 

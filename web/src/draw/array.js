@@ -58,6 +58,7 @@ function swatch(mark) {
     case "path": s.append(svg("line", { x1: 2, y1: 13, x2: 28, y2: 13, stroke: "var(--path)", "stroke-width": 6 })); break;
     case "traveller": case "hand": circle({ fill: "var(--traveller)", "stroke-width": 4 }); break;
     case "moved": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5 }); break;
+    case "swapped": circle({ fill: "var(--moved)", "stroke-width": 3 }); circle({ fill: "none", r: 5, "stroke-dasharray": "3 2" }); break;
     case "stayed": circle({ fill: "none", r: 12 }); circle({ fill: "var(--stayed)", r: 8 }); break;
     case "hole": circle({ fill: "var(--node)", "stroke-width": 3, "stroke-dasharray": "4 3" }); break;
     case "compared": circle({ fill: "var(--node)" });
@@ -68,6 +69,8 @@ function swatch(mark) {
     case "past": case "pastKept": circle({ fill: "var(--vacated)", "stroke-dasharray": "4 3" }); break;
     case "broken": s.append(svg("polyline", { points: zigzag({ x: 2, y: 13 }, { x: 28, y: 13 }, 0), fill: "none", stroke: "var(--alert)",
                                               "stroke-width": 2.5, "stroke-linejoin": "round" })); break;
+    case "sValue": circle({ fill: "var(--bg)", r: 7, "stroke-width": 1 });
+      s.append(svg("text", { x: 15, y: 17, "text-anchor": "middle", "font-size": 10, fill: "var(--text)" }, "2")); break;
     case "dropped": circle({ fill: "var(--node)", "stroke-dasharray": "4 3" });
       s.append(svg("line", { x1: 8, y1: 6, x2: 22, y2: 20, stroke: "var(--alert)", "stroke-width": 3 })); break;
     default: s.append(svg("rect", { x: 6, y: 4, width: 18, height: 18, fill: "var(--slot-zero)", stroke: "var(--ring)" }));
@@ -95,8 +98,9 @@ export function slide(step, g, duration) {
   const tree = document.getElementById("tree");
   const from = (place) => place.slot !== undefined ? g.at(place.slot)
     : place.side === "input" ? null : g.sides[place.side];
-  const animations = [];
-  for (const m of step.moves) {
+  // A drawing of nodes and links has begun its own slides (draw/links.js).
+  const animations = [...(g.animations ?? [])];
+  for (const m of step.moves ?? []) {
     const start = from(m.from);
     const target = m.to.slot !== undefined ? tree.querySelector(`g[data-slot="${m.to.slot}"]`)
       : tree.querySelector(`g[data-side="${m.to.side}"]`);

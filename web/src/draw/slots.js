@@ -20,6 +20,21 @@ export function html(name, attributes = {}, text) {
   return element;
 }
 
+// The tree's drawing emptied and sized to hold `box` in a box of `size`: it
+// fits the box, but never with a key label below `least` times its size, nor
+// blown up past 1.5. Returns the scale.
+export function sizeDrawing(box, size, least) {
+  const el = document.getElementById("tree");
+  el.replaceChildren();
+  const { x, y, width, height } = box;
+  el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+  const scale = Math.max(Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5), least);
+  el.setAttribute("width", Math.ceil(width * scale));
+  el.setAttribute("height", Math.ceil(height * scale));
+  el.dataset.scale = scale.toFixed(3);
+  return scale;
+}
+
 
 // --- What each slot is at this step --------------------------------------------
 

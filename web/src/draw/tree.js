@@ -3,7 +3,7 @@
 // the edges, the path, the keys beside the root, and the tree's name for
 // screen readers. What to draw comes from the step; nothing here decides a move.
 import { handId, tagOf } from "../steps.js";
-import { leftId, slotsOf, svg, tagAt } from "./slots.js";
+import { leftId, sizeDrawing, slotsOf, svg, tagAt } from "./slots.js";
 
 // Sizes at scale 1, in CSS px. A key label is never drawn below MIN_KEY_PX:
 // a tree that would need smaller scrolls in its box instead.
@@ -215,17 +215,10 @@ export function tree(step, view, words, pickable, size) {
   const labels = [[step.hand, words.handLabel], [step.left, words.leftHeap], [step.dropped, words.droppedKey]]
     .filter(([key]) => key !== null && key !== undefined).map(([, label]) => label);
   const g = geometry(step, view, size, labels);
+  const scale = sizeDrawing(g.box, size, MIN_KEY_PX / KEY_FONT);
   const el = document.getElementById("tree");
-  el.replaceChildren();
-  const { x, y, width, height } = g.box;
-  el.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
-  // Fit the box, but never below MIN_KEY_PX for a key label, nor blown up past 1.5.
-  const fit = Math.min((size.width - 4) / width, (size.height - 4) / height, 1.5);
-  const scale = Math.max(fit, MIN_KEY_PX / KEY_FONT);
+  delete el.dataset.drawing;
   const slotFont = Math.max(SLOT_FONT, MIN_SLOT_PX / scale);
-  el.setAttribute("width", Math.ceil(width * scale));
-  el.setAttribute("height", Math.ceil(height * scale));
-  el.dataset.scale = scale.toFixed(3);
   const path = new Set(step.path);
   // An edge the engine reports as breaking the heap's order (by its child): a zigzag, not only a colour.
   const broken = new Set((step.broken ?? []).map(([, child]) => child));

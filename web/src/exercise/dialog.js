@@ -66,6 +66,7 @@ function options(select, items) {
 export function label(lang) {
   const w = WORDS[lang];
   $("exercise-open").querySelector(".label").textContent = w.open;
+  $("exercise-open").title = w.open;
   for (const [id, text] of [["exercise-title", w.title], ["exercise-make-title", w.make], ["exercise-make-note", w.makeNote],
                             ["exercise-task-label", w.task], ["exercise-n-label", w.n], ["exercise-preset-label", w.preset],
                             ["exercise-seed-label", w.seed], ["exercise-own-label", w.own], ["exercise-own-help", w.ownHelp],
