@@ -70,7 +70,8 @@ export function drawn(forest, tags = {}, widest = {}) {
   for (const [id, n] of Object.entries(forest.nodes)) {
     nodes[id] = { key: n.key, left: name(n.left), right: name(n.right), s: n.s ?? undefined, tag: tags[id] ?? undefined };
   }
-  const caption = (id) => forest.roles[id] ?? "";
+  // A subtree the meld has set apart on its way down (a skew meld's other tree after the roots trade places) is the rest to meld.
+  const caption = (id) => forest.roles[id] ?? "rest";
   const apart = new Set(parts.map(caption));
   return {
     trees: [...forest.roots.map((root, k) => ({ caption: forest.captions[k], root: name(root) }))
