@@ -57,10 +57,10 @@ export function apply(forest, e) {
 }
 
 // The trees to draw: each of the view's, then each loose part under its role
-// as its caption (the drawing says it in the page's words), with the most
-// columns and levels `widest` asks for. A tree of the view's that is empty
-// because its root is one of the parts is left out: the part stands under its caption.
-export function drawn(forest, tags = {}, widest = {}) {
+// as its caption (the drawing says it in the page's words). A tree of the
+// view's that is empty because its root is one of the parts is left out: the
+// part stands under its caption.
+export function drawn(forest, tags = {}) {
   const held = new Set(forest.roots.filter((r) => r !== null).map(String));
   for (const n of Object.values(forest.nodes)) for (const c of [n.left, n.right]) if (c !== null) held.add(String(c));
   const parts = Object.keys(forest.nodes).filter((id) => !held.has(id));
@@ -70,13 +70,14 @@ export function drawn(forest, tags = {}, widest = {}) {
   for (const [id, n] of Object.entries(forest.nodes)) {
     nodes[id] = { key: n.key, left: name(n.left), right: name(n.right), s: n.s ?? undefined, tag: tags[id] ?? undefined };
   }
-  const caption = (id) => forest.roles[id] ?? "";
+  // A subtree the meld has set apart on its way down (a skew meld's other tree after the roots trade places) is the rest to meld.
+  const caption = (id) => forest.roles[id] ?? "rest";
   const apart = new Set(parts.map(caption));
   return {
     trees: [...forest.roots.map((root, k) => ({ caption: forest.captions[k], root: name(root) }))
       .filter((t) => t.root !== null || !apart.has(t.caption)),
             ...parts.map((root) => ({ caption: caption(root), root }))],
-    nodes, columns: widest.columns, depth: widest.depth,
+    nodes,
   };
 }
 
@@ -136,9 +137,8 @@ export function entries(ops, table) {
 
 // A run's steps: the start, then one step an event that says something, each
 // with the forest as the events up to it leave it and what it marks. `how`:
-// the trees' captions and the key table the steps share. Every drawing of
-// the run is given the most columns and levels any of them takes, so that
-// one scale serves the whole run.
+// the trees' captions and the key table the steps share. The run's forests
+// are laid out alike (sharesRun), so that one scale serves the whole run.
 export function linkSteps(run, how) {
   const table = clearTable(how.table);
   const entry = entries(run.ops, table);
@@ -168,21 +168,6 @@ export function linkSteps(run, how) {
     if (own.length === 0) own.push(make({ op: k + 1, kind: "nothing", e: null, line: op.events.at(-1)?.line ?? null, forest: draw(forest), raw: forest, name: namer(forest), tie: table, count: op.count }));
     steps.push(...cover(own, op.events));
   });
-  const columns = Math.max(...steps.map((st) => Object.keys(st.forest.nodes).length + st.forest.trees.length - 1));
-  const depth = Math.max(...steps.map((st) => Math.max(0, ...st.forest.trees.map((t) => height(st.forest.nodes, t.root)))));
-  for (const st of steps) Object.assign(st.forest, { columns, depth });
   sharesRun(steps.map((st) => st.forest));
   return steps;
-}
-
-// A tree's levels below its root (0 for a single node), without recursion: a skew heap's path can be long.
-function height(nodes, root) {
-  let most = -1;
-  const stack = root === null || root === undefined ? [] : [[root, 0]];
-  while (stack.length) {
-    const [id, d] = stack.pop();
-    most = Math.max(most, d);
-    for (const c of [nodes[id].left, nodes[id].right]) if (c !== null && c !== undefined) stack.push([c, d + 1]);
-  }
-  return Math.max(0, most);
 }

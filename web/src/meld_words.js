@@ -7,8 +7,8 @@
 // rule does after the descent (s-values, the swap) their words say.
 import { ko } from "./lang.js";
 
-const part = { A: "A", B: "B", new: "the new node", left: "the left subtree", right: "the right subtree" };
-const partKo = { A: "A", B: "B", new: "새 노드", left: "왼쪽 서브트리", right: "오른쪽 서브트리" };
+const part = { A: "A", B: "B", new: "the new node", left: "the left subtree", right: "the right subtree", rest: "the tree still to meld" };
+const partKo = { A: "A", B: "B", new: "새 노드", left: "왼쪽 서브트리", right: "오른쪽 서브트리", rest: "아직 병합할 트리" };
 
 // The controls' words of a view of two meldable heaps, A and B (meld_run.js's
 // controls and link), and its handout's, which each such view's words take as they are.

@@ -84,7 +84,7 @@ export const WORDS = {
     ].filter((s) => s !== "").join(" "),
     linksEmpty: "empty",
     // The parts of a meld, beside the trees A and B.
-    linksCaption: { new: "new", left: "left", right: "right" },
+    linksCaption: { new: "new", left: "left", right: "right", rest: "to meld" },
     // What a screen reader hears of the tree; the names of the array's cells.
     slot: (k) => `slot ${k}`,
     cellState: { hole: "hole", past: "past the heap", empty: "empty", zero: "never used" },
@@ -216,7 +216,7 @@ export const WORDS = {
       m.swapped === null ? "" : `${m.swapped}의 두 자식을 맞바꿈.`,
     ].filter((s) => s !== "").join(" "),
     linksEmpty: "비어 있음",
-    linksCaption: { new: "새 노드", left: "왼쪽", right: "오른쪽" },
+    linksCaption: { new: "새 노드", left: "왼쪽", right: "오른쪽", rest: "병합할 트리" },
     slot: (k) => `${k}번 칸`,
     cellState: { hole: "빈자리", past: "힙 밖", empty: "비어 있음", zero: "쓰지 않음" },
     tagHeard: (tag) => ` (꼬리표 ${tag.spoken})`,

@@ -139,6 +139,9 @@ def main():
     for pattern in ("/usr/*/*", "/usr/*/*/*", "/usr/*/*/*/*", "/usr/*/*/*/*/*", f"{web}/*", f"{web}/src/views/*/*"):
         gdb.execute(f"skip -gfi {pattern}", to_string=True)
     gdb.execute("skip -rfu ^Element<", to_string=True)
+    # A sanitizer's allocator and runtime, whose sources are not under /usr: a new node's `new` is one statement.
+    for pattern in ("^operator.new", "^operator.delete", "^__sanitizer::", "^__asan::", "^__ubsan::", "^__lsan::"):
+        gdb.execute(f"skip -rfu {pattern}", to_string=True)
     # The heap's slot lookup and its undo, which runs only when something throws, are stepped over.
     gdb.execute("skip -rfu ^MaxHeap<.*>::(Slots|Undo|Replace)::", to_string=True)
     # A meldable heap's comparison, whose key event its caller's line stands for.

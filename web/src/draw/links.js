@@ -6,8 +6,7 @@
 // beside it. What to draw comes from the step; nothing here decides a move.
 //
 // A step that a view draws this way carries
-//   forest: {trees: [{caption, root}], nodes: {id: {key, s, left, right, tag}},
-//            columns, depth}
+//   forest: {trees: [{caption, root}], nodes: {id: {key, s, left, right, tag}}}
 //     (root, left, right: node ids or null; s: a number or absent; tag: the
 //     {text, spoken} of a key equal to another, or absent; the forests of a
 //     run's steps, recorded by sharesRun, are laid out alike, so that the
@@ -161,8 +160,9 @@ export function links(step, words, size, how = {}) {
                      svg("text", { x: b.x, y: b.y + 4, "text-anchor": "middle", "font-size": S_FONT, fill: "var(--text)", class: "s" },
                          String(n.s)));
       } else {
-        group.append(svg("text", { x: p.x, y: p.y + g.nodeH / 2 + S_FONT - 2, "text-anchor": "middle", "font-size": S_FONT - 2,
-                                   fill: "var(--text)", class: "s" }, String(n.s)));
+        group.append(svg("text", { x: p.x, y: p.y + g.nodeH / 2 + S_FONT - 1, "text-anchor": "middle", "font-size": S_FONT,
+                                   fill: "var(--text)", class: "s", stroke: "var(--bg)", "stroke-width": 3, "paint-order": "stroke" },
+                               String(n.s)));
       }
     }
     el.append(group);
