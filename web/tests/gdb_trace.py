@@ -85,8 +85,8 @@ class HookEvent(gdb.Breakpoint):
     """A key event the heap's tracing hook sees where the keys are not traced
     (the meldable heaps' int keys): written down as `did`, by its caller's line."""
 
-    def __init__(self, spec, did):
-        super().__init__(spec, internal=True)
+    def __init__(self, location, did):
+        super().__init__(location, internal=True)
         self.did = did
 
     def stop(self):
