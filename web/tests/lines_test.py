@@ -69,9 +69,19 @@ class Code:
         and lines of braces alone. Clang's line table stops at `do {` and
         `} else {` too, where no code of the statement's own runs. A call of
         the header's tracing hook, which compiles to nothing for users, is
-        how the engine hears of a step, and none of the heap's own."""
+        how the engine hears of a step, and none of the heap's own. Nor is
+        the second line of a statement written over two (Clang's line table
+        stops at its arguments' line): the line before it ends in a comma.
+        Nor a meldable heap's test of whether its keys' order may throw,
+        which the compiler settles for int keys (Clang keeps no line for it)."""
         text = self.show(line)
-        return (self.path, line) in self.heads or text in ("{", "}", "};", "do {", "} else {") or text.startswith("Tracer().")
+        return ((self.path, line) in self.heads or text in ("{", "}", "};", "do {", "} else {", "if (MayThrow()) {")
+                or text.startswith("Tracer().")
+                or self.continues(line))
+
+    def continues(self, line):
+        """Whether the line is a statement's second, the one before it ending in a comma."""
+        return line > 1 and self.show(line - 1).endswith(",")
 
     def show(self, line):
         return self.text[self.path][line - 1].strip()
@@ -89,6 +99,7 @@ def what_ran(code, trace):
     last_line = {}  # the statement under way at each depth of calls
     depth = 0
     may_stand_for = False  # the last event is a "line" event a key event may replace
+    previous = None  # the line gdb last stopped at in a shown function
     for entry in trace:
         if "action" in entry:
             actions.append([])
@@ -101,8 +112,12 @@ def what_ran(code, trace):
             depth, may_stand_for = entry["depth"], False
         elif "ran" in entry:
             line, here = entry["ran"], entry["depth"]
-            going_on = here < depth and last_line.get(here) == line
-            depth, may_stand_for = here, False
+            # Back from a call it made, or from its own second line (Clang's line table goes 430, 431, 430),
+            # which leaves the statement's "line" event for its key event to stand for.
+            second = code.continues(line) or (previous == line + 1 and code.continues(previous))
+            going_on = (here < depth or second) and last_line.get(here) == line
+            previous = line
+            depth, may_stand_for = here, may_stand_for and second
             if going_on or code.no_statement(line):
                 continue
             last_line = {d: l for d, l in last_line.items() if d < here}

@@ -38,7 +38,8 @@ const stepper::meld::MeldLines kLines{
     .after_swap_roots = {stepper::Anchor::SkewFlip},
     .first_root = {stepper::Anchor::SkewFirstTest, stepper::Anchor::SkewFirstIs},
     .before_link = {stepper::Anchor::SkewFirstTest},
-    .before_swap = {stepper::Anchor::SkewMayThrow, stepper::Anchor::SkewSub, stepper::Anchor::SkewRightLeft},
+    // (Not `if (MayThrow())`: for int keys the compiler settles it, and Clang keeps no line for it.)
+    .before_swap = {stepper::Anchor::SkewSub, stepper::Anchor::SkewRightLeft},
     .after_swap = {},
     .before_s_test = {},
     .before_descend = {stepper::Anchor::SkewParentIs},
