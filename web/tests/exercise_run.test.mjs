@@ -83,6 +83,8 @@ test("every declared task, made through the dialog with 8 keys and seed 5, asks 
       assert.equal(shown.title, WORDS.en.questionOf(i + 1, questions.length), id);
       assert.deepEqual(shown.choices, q.choices.map(String), `${id}, question ${i + 1}`);
       if (i === 0) assert.deepEqual(await axeViolations(student, {}, "#question"), [], `${id}: the question`);
+      // Heard once, from the Question region: the step's sentence is not read out as well.
+      assert.equal(await student.locator("#sentence").getAttribute("aria-live"), "off", `${id}: the sentence speaks too`);
       const wrong = q.choices.find((c) => String(c) !== String(q.answer));
       const value = i % 3 === 1 && wrong !== undefined ? wrong : q.answer;
       right += String(value) === String(q.answer) ? 1 : 0;
@@ -95,6 +97,7 @@ test("every declared task, made through the dialog with 8 keys and seed 5, asks 
       await student.keyboard.press("Enter");
     }
     assert.equal(await student.locator("#exercise-score").textContent(), WORDS.en.score(right, questions.length), id);
+    assert.equal(await student.locator("#sentence").getAttribute("aria-live"), "polite", `${id}: the sentence stays silent`);
     assert.equal(right, E.grade(ex, "ada lovelace", questions.map((q, i) => {
       const wrong = q.choices.find((c) => String(c) !== String(q.answer));
       return i % 3 === 1 && wrong !== undefined ? wrong : q.answer;

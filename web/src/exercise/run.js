@@ -81,6 +81,8 @@ function phase(name) {
   show("question", name === "question" || name === "verdict");
   show("exercise-done", name === "done");
   show("exercise-other-name", name !== "name");
+  // The Question region says the question and its verdict; the step's sentence saying them again would be heard twice.
+  $("sentence").setAttribute("aria-live", name === "question" || name === "verdict" ? "off" : "polite");
 }
 
 // A concept question's words, from its view's.
