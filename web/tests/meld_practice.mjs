@@ -72,7 +72,7 @@ export function meldPracticeTests(VIEW, { swapAt }) {
     assert.deepEqual([...kinds].sort(), ["compare", swapAt].sort());
     assert.equal(await page.locator("#score").textContent(), `Practice: ${right} of ${asked} right`);
     // The link keeps the answers; opened afresh, the same score and the questions missed, named by their answers.
-    const { page: again } = await open({ hash: new URL(page.url()).hash });
+    const { page: again } = await open({ hash: await page.evaluate(() => location.hash) });
     assert.equal(await again.locator("#score").textContent(), `Practice: ${right} of ${asked} right`);
     await again.locator("#missed summary").click();
     assert.match(await again.locator("#missed").getByRole("button").first().textContent(), /^Step \d+: you chose .+; it was .+\.$/);

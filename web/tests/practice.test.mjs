@@ -96,7 +96,7 @@ test("practice keeps each run's score across views and in the link, and lists th
   assert.equal(await score.textContent(), "Practice: 0 of 0 right", "another view's run has a score of its own");
   await viewButton(page, id).click();
   assert.equal(await score.textContent(), "Practice: 1 of 2 right", "the score is lost on going to another view and back");
-  const link = new URL(page.url()).hash;
+  const link = await page.evaluate(() => location.hash);
   assert.match(link, new RegExp(`[&#]practice=${missedAt + 1}\\.\\d+,\\d+\\.\\d+(&|$)`));
   // The link opened afresh: the score, the list of missed questions, and the way back to one.
   const { page: again } = await open({ hash: link });
@@ -112,7 +112,8 @@ test("practice keeps each run's score across views and in the link, and lists th
   assert.match(await again.locator("#sentence").textContent(), /^Not this time: you chose slot \d+\./);
   // Turned off, the score is neither shown nor in the link; back on, it is as it was.
   await again.keyboard.press("p");
-  assert.ok(!new URL(again.url()).hash.includes("practice="));
+  // (The page's own address: Playwright's page.url() learns of replaceState a moment later.)
+  assert.ok(!(await again.evaluate(() => location.hash)).includes("practice="));
   await again.keyboard.press("p");
   assert.equal(await again.locator("#score").textContent(), "Practice: 1 of 2 right");
   // An answer that names no question of the run is refused, with the reason.
